@@ -1,0 +1,126 @@
+#include "app/Main.h"
+
+#include "app/DesignState.h"
+#include "catalogue/Form10.h"
+#include "catalogue/Form12.h"
+#include "chart/Form11.h"
+#include "pages/CableDrawing.h"
+#include "pages/Frame1.h"
+#include "pages/Frame2.h"
+#include "pages/Frame3.h"
+#include "pages/Frame4.h"
+#include "pages/Frame5.h"
+#include "results/Form15.h"
+#include "results/Frame6.h"
+
+#include <QApplication>
+#include <QFont>
+
+TForm1* Form1;
+TForm10* Form10;
+TForm11* Form11;
+TForm12* Form12;
+TForm13* Form13;
+TForm14* Form14;
+TForm15* Form15;
+
+TForm1::TForm1(QWidget* parent) : vcl::TForm(parent) {
+    Form1 = this;  // ShowWizardPage below reaches the buttons through Form1
+    CreateComponents();
+    BindHandlers();
+    QWidget* pages[6] = {Frame11, Frame21, Frame31, Frame41, Frame51, Frame61};
+    for (int i = 0; i < 6; ++i)
+        WizardPages[i] = pages[i];
+    ShowWizardPage();
+}
+
+void TForm1::BindHandlers() {
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    Button3->OnClick = [this] { Button3Click(); };
+    Button4->OnClick = [this] { Button4Click(); };
+    Button6->OnClick = [this] { Button6Click(); };
+    Button10->OnClick = [this] { Button10Click(); };
+    ButtonPrev->OnClick = [this] { ButtonPrevClick(); };
+    ButtonNext->OnClick = [this] { ButtonNextClick(); };
+    Frame61->Button1->OnClick = [this] { Frame61Button1Click(); };
+}
+
+void ShowWizardPage() {
+    for (int i = 0; i < 6; ++i) {
+        QWidget* page = WizardPages[i];
+        page->setGeometry(Form1->Panel1->contentsRect());
+        page->setVisible(i == WizardStep);
+    }
+    Form1->ButtonPrev->setEnabled(WizardStep > 0);
+    Form1->ButtonNext->setEnabled(WizardStep < 5);
+}
+
+void TForm1::ButtonPrevClick() {
+    if (WizardStep > 0)
+        WizardStep = WizardStep - 1;
+    ShowWizardPage();
+    LoadTopologyPicture();
+    DrawBranchCables();
+}
+
+void TForm1::Button1Click() {
+    const bool yes = vcl::AppDialogs().Question(
+        "Dotaz", "Opravdu chcete začít s novým návrhem? Všechny zadané údaje budou ztraceny.");
+    if (!yes)
+        return;
+    WizardStep = 0;
+    ShowWizardPage();
+    ResetDesign();
+}
+
+void TForm1::Button10Click() { Close(); }
+
+void TForm1::Button7Click() { Form13->ShowModal(); }
+
+void TForm1::Button9Click() { Form14->ShowModal(); }
+
+void TForm1::Frame61Button1Click() { Frame61->Button1Click(); }
+
+TForm13::TForm13(QWidget* parent) : vcl::TForm(parent) {
+    using namespace vcl;
+    setObjectName("Form13");
+    setWindowTitle("Tisk");
+    SetClientSize(253, 246);
+    GroupBox1 = Make<TGroupBox>(this, "GroupBox1", 8, 8, 237, 193);
+    Label1 = Make<TLabel>(GroupBox1, "Label1", 16, 24, 120, 13);
+    Label1->SetCaption("Vyberte údaje pro tisk:");
+    const char* captions[] = {"Vstupní hodnoty", "Výsledky", "Vstupní hodnoty a výsledky", "Vše"};
+    TRadioButton** radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
+    for (int i = 0; i < 4; ++i) {
+        *radios[i] = Make<TRadioButton>(GroupBox1, QString("RadioButton%1").arg(i + 1), 16,
+                                        56 + 32 * i, 200, 17);
+        (*radios[i])->setText(captions[i]);
+    }
+    Button1 = Make<TButton>(this, "Button1", 89, 212, 75, 25);
+    Button1->setText("Tisk");
+}
+
+TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) {
+    setObjectName("Form14");
+    setWindowTitle("Nápověda");
+    SetClientSize(312, 582);
+}
+
+void InitialiseApplication() {
+    QApplication::setApplicationName("Sovelin");
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void CreateApplicationWindows() {
+    new TForm1();
+    Form10 = new TForm10();
+    Form11 = new TForm11();
+    Form12 = new TForm12();
+    Form13 = new TForm13();
+    Form14 = new TForm14();
+    Form15 = new TForm15();
+}

@@ -1,0 +1,26 @@
+// The program's entry: the windows are created and the message loop runs.
+#include "app/DesignState.h"
+#include "app/Main.h"
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+
+int main(int, char**) {
+    CreateCableTile();
+    // The program takes nothing from its command line.
+    int argc = 1;
+    char name[] = "sovelin";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    try {
+        InitialiseApplication();
+        CreateApplicationWindows();
+        Form1->show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        vcl::ShowException(e);
+    } catch (...) {
+        vcl::ShowExceptionMessage(QString());
+    }
+    return 1;
+}

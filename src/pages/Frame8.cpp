@@ -1,0 +1,3 @@
+#include "pages/Frame8.h"
+
+TFrame8::TFrame8(QWidget* parent) : vcl::TFrame(parent) { CreateComponents(); }

@@ -1,0 +1,45 @@
+#include "AppFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+void AppTest::SetUp() {
+    dialogs = &vcl::InstallScriptedDialogs();
+    CreateCableTile();
+    InitialiseApplication();
+    CreateApplicationWindows();
+    Form1->show();
+}
+
+namespace user {
+
+void Click(QAbstractButton* button) {
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+void Click(vcl::TImage* image) {
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void Choose(vcl::TComboBox* list, int index) {
+    ASSERT_TRUE(list->isVisible() && list->isEnabled()) << list->objectName().toStdString();
+    // What the drop-down does when the user picks an item.
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void Type(QWidget* edit, const QString& text) {
+    for (QChar c : text)
+        Key(edit, 0, QString(c));
+}
+
+void Key(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+}  // namespace user
