@@ -1,0 +1,7 @@
+#pragma once
+// Our own small glyphs of the catalogue buttons.
+#include "pages/CatalogueButtons.h"
+
+#include <QIcon>
+
+QIcon DrawCatalogueGlyph(CatalogueGlyph glyph);
