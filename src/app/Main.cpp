@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/DesignState.h"
+#include "platform/Exceptions.h"
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
@@ -123,4 +124,15 @@ void CreateApplicationWindows() {
     Form13 = new TForm13();
     Form14 = new TForm14();
     Form15 = new TForm15();
+}
+
+int RunStartupGuarded(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        vcl::ShowException(e);
+    } catch (...) {
+        vcl::ShowExceptionMessage(QString());
+    }
+    return 1;
 }

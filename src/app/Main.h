@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
+#include <functional>
+
 class TFrame1;
 class TFrame2;
 class TFrame3;
@@ -89,3 +91,6 @@ void ShowWizardPage();
 void CreateApplicationWindows();
 // Application title and font, as the start-up sets them.
 void InitialiseApplication();
+// The start-up's last resort: a failure is shown in the exception dialog and the
+// program then ends with status 1.
+int RunStartupGuarded(const std::function<int()>& body);

@@ -1,7 +1,6 @@
 // The program's entry: the windows are created and the message loop runs.
 #include "app/DesignState.h"
 #include "app/Main.h"
-#include "platform/Exceptions.h"
 
 #include <QApplication>
 
@@ -12,15 +11,10 @@ int main(int, char**) {
     char name[] = "sovelin";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    try {
+    return RunStartupGuarded([&] {
         InitialiseApplication();
         CreateApplicationWindows();
         Form1->show();
         return app.exec();
-    } catch (const std::exception& e) {
-        vcl::ShowException(e);
-    } catch (...) {
-        vcl::ShowExceptionMessage(QString());
-    }
-    return 1;
+    });
 }
