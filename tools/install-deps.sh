@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(g++ make cmake qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+packages=(g++ make cmake qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

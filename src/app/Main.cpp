@@ -110,10 +110,17 @@ TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) {
 
 void InitialiseApplication() {
     QApplication::setApplicationName("Sovelin");
-    QFont font("DejaVu Sans");
+    // A sans font of the old dialog font's metrics.
+    QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // Group captions sit on the frame's top line, so that children placed by
+    // absolute geometry land inside the frame as on the original platform.
+    qApp->setStyleSheet(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; top: 0px; padding: 0 2px; }");
 }
 
 void CreateApplicationWindows() {
