@@ -31,50 +31,39 @@ constexpr std::array<ChannelPlanEntry, kChannelPlanSize> BuildPlan() {
 
 const std::array<ChannelPlanEntry, kChannelPlanSize> ChannelPlan = BuildPlan();
 
-void IsChannelCentreFrequency() {
+namespace {
+
+using PlanFrequency = double ChannelPlanEntry::*;
+
+void TestFrequency(PlanFrequency kind) {
     FrequencyValid = 0;
     for (const ChannelPlanEntry& e : ChannelPlan)
-        if (ChannelFrequency == e.centre)
+        if (ChannelFrequency == e.*kind)
             FrequencyValid = 1;
 }
 
-void IsVisionCarrierFrequency() {
-    FrequencyValid = 0;
+void ChannelFromFrequency(PlanFrequency kind) {
     for (const ChannelPlanEntry& e : ChannelPlan)
-        if (ChannelFrequency == e.visionCarrier)
-            FrequencyValid = 1;
-}
-
-void ChannelFromCentreFrequency() {
-    for (const ChannelPlanEntry& e : ChannelPlan)
-        if (ChannelFrequency == e.centre) {
+        if (ChannelFrequency == e.*kind) {
             ChannelNumber = e.channel;
             return;
         }
 }
 
-void ChannelFromVisionCarrier() {
-    for (const ChannelPlanEntry& e : ChannelPlan)
-        if (ChannelFrequency == e.visionCarrier) {
-            ChannelNumber = e.channel;
-            return;
-        }
-}
-
-void CentreFrequencyFromChannel() {
+void FrequencyFromChannel(PlanFrequency kind) {
     ChannelFound = 0;
     for (const ChannelPlanEntry& e : ChannelPlan)
         if (ChannelNumber == e.channel) {
-            ChannelFrequency = e.centre;
+            ChannelFrequency = e.*kind;
             ChannelFound = 1;
         }
 }
 
-void VisionCarrierFromChannel() {
-    ChannelFound = 0;
-    for (const ChannelPlanEntry& e : ChannelPlan)
-        if (ChannelNumber == e.channel) {
-            ChannelFrequency = e.visionCarrier;
-            ChannelFound = 1;
-        }
-}
+}  // namespace
+
+void IsChannelCentreFrequency() { TestFrequency(&ChannelPlanEntry::centre); }
+void IsVisionCarrierFrequency() { TestFrequency(&ChannelPlanEntry::visionCarrier); }
+void ChannelFromCentreFrequency() { ChannelFromFrequency(&ChannelPlanEntry::centre); }
+void ChannelFromVisionCarrier() { ChannelFromFrequency(&ChannelPlanEntry::visionCarrier); }
+void CentreFrequencyFromChannel() { FrequencyFromChannel(&ChannelPlanEntry::centre); }
+void VisionCarrierFromChannel() { FrequencyFromChannel(&ChannelPlanEntry::visionCarrier); }
