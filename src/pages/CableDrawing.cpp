@@ -1,4 +1,5 @@
 #include "pages/CableDrawing.h"
+#include "pages/CableRuns.h"
 
 #include "app/DesignState.h"
 #include "app/Main.h"
@@ -16,36 +17,6 @@
 using namespace vcl;
 
 namespace {
-
-// Risers of the vertical topologies: x of branch b (column) for N branches (row).
-constexpr int kVerticalTapAxes[10][10] = {
-    {173},
-    {132, 218},
-    {103, 132, 218},
-    {103, 132, 218, 247},
-    {75, 103, 132, 218, 247},
-    {75, 103, 132, 218, 247, 276},
-    {46, 75, 103, 132, 218, 247, 276},
-    {46, 75, 103, 132, 218, 247, 276, 304},
-    {17, 46, 75, 103, 132, 218, 247, 276, 304},
-    {17, 46, 75, 103, 132, 218, 247, 276, 304, 332},
-};
-
-constexpr int kVerticalSplitterAxes[10][10] = {
-    {169},
-    {76, 264},
-    {61, 90, 264},
-    {61, 90, 249, 278},
-    {48, 77, 106, 249, 278},
-    {48, 77, 106, 236, 265, 294},
-    {27, 56, 99, 128, 236, 265, 294},
-    {27, 56, 99, 128, 214, 243, 284, 313},
-    {13, 42, 71, 100, 128, 214, 243, 284, 313},
-    {13, 42, 71, 100, 128, 214, 243, 272, 300, 328},
-};
-
-// Horizontal runs of branches 2..10 (branch 1 with two or more branches too).
-constexpr int kHorizontalRows[10] = {211, 211, 266, 266, 321, 321, 376, 376, 431, 431};
 
 std::array<TImage*, 4> TopologyImages() {
     return {Form1->Frame21->Image1, Form1->Frame31->Image1, Form1->Frame41->Image1,
@@ -116,19 +87,20 @@ CableRun BranchCableRun(int branchCount, int branch) {
         const bool taps = f->VerticalButton->Checked();
         const int axis = taps ? kVerticalTapAxes[branchCount - 1][branch - 1]
                               : kVerticalSplitterAxes[branchCount - 1][branch - 1];
-        const int start = taps ? 416 : 423;
+        const int start = taps ? kTapRiserStart : kSplitterRiserStart;
         return {CableDirection::Up, axis, start, start + 1};
     }
     if (f->HorizontalButton->Checked()) {
         if (branch == 1) {
             if (branchCount == 1)
-                return {CableDirection::Up, 174, 416, 417};
+                return {CableDirection::Up, kSingleRiserAxis, kTapRiserStart, kTapRiserStart + 1};
             if (branchCount < 2)
                 return {};
         }
+        const int row = kHorizontalFirstRow + kHorizontalRowStep * ((branch - 1) / 2);
         if (branch % 2 == 1)
-            return {CableDirection::Right, kHorizontalRows[branch - 1], 17, 18};
-        return {CableDirection::Left, kHorizontalRows[branch - 1], 334, 335};
+            return {CableDirection::Right, row, kRightRunStart, kRightRunStart + 1};
+        return {CableDirection::Left, row, kLeftRunStart, kLeftRunStart + 1};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "resources/TopologyPictures.h"
 
+#include "pages/CableRuns.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -162,39 +164,12 @@ void StarCables(QPainter& p, QPoint port, int levelTop, int step, const std::vec
 constexpr int kWidth = 361;
 constexpr int kHeight = 485;
 
-// Where the cable tiles of each branch are drawn: the x of the risers for N branches
-// (row N - 1), the rows of the horizontal runs, and the first tile of each run.
-constexpr int kTapAxes[10][10] = {
-    {173},
-    {132, 218},
-    {103, 132, 218},
-    {103, 132, 218, 247},
-    {75, 103, 132, 218, 247},
-    {75, 103, 132, 218, 247, 276},
-    {46, 75, 103, 132, 218, 247, 276},
-    {46, 75, 103, 132, 218, 247, 276, 304},
-    {17, 46, 75, 103, 132, 218, 247, 276, 304},
-    {17, 46, 75, 103, 132, 218, 247, 276, 304, 332},
-};
-constexpr int kSplitterAxes[10][10] = {
-    {169},
-    {76, 264},
-    {61, 90, 264},
-    {61, 90, 249, 278},
-    {48, 77, 106, 249, 278},
-    {48, 77, 106, 236, 265, 294},
-    {27, 56, 99, 128, 236, 265, 294},
-    {27, 56, 99, 128, 214, 243, 284, 313},
-    {13, 42, 71, 100, 128, 214, 243, 284, 313},
-    {13, 42, 71, 100, 128, 214, 243, 272, 300, 328},
-};
-constexpr int kTapStart = 416;
-constexpr int kSplitterStart = 423;
-constexpr int kSingleRiserAxis = 174;  // the horizontal network's only branch
-constexpr int kFirstFloorRow = 211;
-constexpr int kFloorStep = 55;
-constexpr int kRightRunStart = 17;
-constexpr int kLeftRunStart = 334;
+constexpr const auto& kTapAxes = kVerticalTapAxes;
+constexpr const auto& kSplitterAxes = kVerticalSplitterAxes;
+constexpr int kTapStart = kTapRiserStart;
+constexpr int kSplitterStart = kSplitterRiserStart;
+constexpr int kFirstFloorRow = kHorizontalFirstRow;
+constexpr int kFloorStep = kHorizontalRowStep;
 
 // A branch grows by one tile per outlet beyond the first, up to ten outlets.
 constexpr int kSlots = 9;
