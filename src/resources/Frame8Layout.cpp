@@ -2,15 +2,25 @@
 
 using namespace vcl;
 
+namespace {
+constexpr int kColumnLeft[3] = {11, 200, 393};
+}
+
 void TFrame8::CreateComponents() {
     setObjectName("Frame81");
+    resize(558, 263);
+    QWidget* client = Client();
     for (int b = 0; b < 10; ++b) {
-        Label[b] = Make<TLabel>(this, QString("Label%1").arg(b + 1), 8, 8 + 24 * b, 60, 13);
-        Label[b]->SetCaption(QString("Větev %1").arg(b + 1));
-        PocetZasuvekCB[b] =
-            Make<TComboBox>(this, QString("PocetZasuvekCB%1").arg(b + 1), 96, 4 + 24 * b, 145, 21);
+        const int left = kColumnLeft[b % 3];
+        const int row = b / 3;
+        const QString n = QString::number(b + 1);
+        Label[b] = Make<TLabel>(client, "Label" + n, b == 0 ? 16 : left, 8 + 64 * row, 40, 13);
+        Label[b]->SetCaption("Větev " + n);
+        Label[b]->hide();
+        PocetZasuvekCB[b] = Make<TComboBox>(client, "PocetZasuvekCB" + n, left, 24 + 64 * row, 137, 21);
         for (int i = 1; i <= 10; ++i)
             PocetZasuvekCB[b]->AddItem(QString::number(i));
+        PocetZasuvekCB[b]->hide();
     }
     Label1 = Label[0];
 }
