@@ -11,6 +11,7 @@ vcl::TButton* MakeCatalogueButton(QWidget* parent, const QString& name, Catalogu
     b->setIcon(DrawCatalogueGlyph(glyph));
     b->setIconSize(QSize(16, 16));
     b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);  // a speed button takes no focus
     static const char* tips[] = {"Vložit z katalogu", "Uložit do katalogu", "Vymazat"};
     b->setToolTip(tips[int(glyph)]);
     return b;

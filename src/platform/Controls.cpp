@@ -118,7 +118,8 @@ void TComboBox::ClearItems() {
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
+    // Keys that type no character never reach the filter (Delete sends "\x7f" on X11).
+    const QString typed = event->key() == Qt::Key_Delete ? QString() : event->text();
     if (OnKeyPress && !typed.isEmpty()) {
         for (QChar c : typed) {
             QChar key = c;

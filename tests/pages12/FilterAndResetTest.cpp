@@ -82,7 +82,7 @@ TEST_F(FilterTest, EditingKeysStillWorkAndTextFromCodeOrPasteIsNotFiltered) {
 
 // On X11 the Delete key arrives with the text "\x7f", which is no typed character
 // for the filter; the edit's own key filter still has to let the key through.
-TEST_F(FilterTest, DISABLED_DeleteKeyWithItsX11TextStillDeletes) {
+TEST_F(FilterTest, DeleteKeyWithItsX11TextStillDeletes) {
     vcl::TEdit* e = Form1->Frame31->Kabel1Text;
     user::Type(e, "12");
     user::Key(e, Qt::Key_Home);
