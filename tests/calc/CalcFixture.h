@@ -17,6 +17,28 @@
 
 class CalcTest : public AppTest {
 protected:
+    // Each test runs in a process of its own; this keeps a run of the whole program
+    // under a debugger honest too.
+    void SetUp() override {
+        AppTest::SetUp();
+        NetworkInputs = {};
+        TvAmplifier = {};
+        FmAmplifier = {};
+        FmInput = {};
+        BranchCount = 0;
+        for (int k = 0; k < 10; ++k) {
+            ChannelInputs[k] = {};
+            DemuxOutputLevels[k] = 0.0;
+            OutletsPerBranch[k] = 0;
+            for (int p = 0; p < 6; ++p)
+                DemuxProgramFrequencies[k][p] = 0.0;
+            for (int j = 0; j < 9; ++j)
+                OutletGap[k][j] = 0.0;
+        }
+        for (double& d : StarDistance)
+            d = 0.0;
+    }
+
     static TFrameKanal* Frame(int k) { return Form1->Frame41->FrameKanal[k]; }
     static TFrameVKV* FmFrame() { return Form1->Frame41->FrameVKV1; }
     static TFrame1* TopologyPage() { return Form1->Frame11; }
@@ -74,6 +96,27 @@ inline double Cn(double level, double noiseFactor, double noiseVoltage) {
     return 20.0 * std::log10(std::pow(10.0, 0.05 * level) * 1e-6 /
                              (std::sqrt(noiseFactor) * noiseVoltage));
 }
+
+// Friis: the stages ahead of the network as {noise factor, gain}, then the network.
+struct Stage {
+    double noiseFactor;
+    double gain;
+};
+inline double Cascade(std::initializer_list<Stage> stages, double networkNoiseFactor) {
+    double total = 0.0;
+    double gainAhead = 1.0;
+    bool first = true;
+    for (const Stage& s : stages) {
+        total = first ? s.noiseFactor : total + (s.noiseFactor - 1.0) / gainAhead;
+        gainAhead = gainAhead * s.gain;
+        first = false;
+    }
+    return total + (networkNoiseFactor - 1.0) / gainAhead;
+}
+
+// The antenna cable as a stage: its loss is its noise figure.
+inline Stage CableStage(double loss) { return {std::pow(10.0, 0.1 * loss), std::pow(10.0, -0.1 * loss)}; }
+inline Stage GainStage(double noiseFigure, double gain) { return {Db(noiseFigure), Db(gain)}; }
 
 constexpr double kTvNoise = 1.5e-6;
 constexpr double kFmNoise = 2.36e-6;
