@@ -265,6 +265,25 @@ TEST_F(HeadEndBlocks, EmptyDemultiplexedChannelsTakeNoEntriesOfTheirNeighbours) 
     }
 }
 
+TEST_F(HeadEndBlocks, AntennaCableStageUsesTheAntennaPathCableInEveryTopology) {
+    const char* const topologies[] = {"VerticalButton", "HorizontalButton", "Vertical2Button",
+                                      "StarButton"};
+    for (const char* topology : topologies) {
+        TwoOutletStar(60.0);
+        Child<vcl::TRadioButton>(TopologyPage(), topology)->SetChecked(true);
+        SetBranches({1});
+        NetworkInputs.AntennaCableAttenuation = 10.0;
+        ChannelInputs[0].AntennaCableLength = 20.0;
+        Form1->Frame31->CheckBox1->SetChecked(true);
+        CalculateDesign();
+        ASSERT_EQ(OutletAttenuations, (std::vector<double>{5.0})) << topology;
+        const double cableLoss = hand::PerMetre(474.0, 10.0) * 20.0;
+        const double factor = hand::Cascade(
+            {hand::CableStage(cableLoss), hand::GainStage(8.0, AmplifierGains[0])}, hand::Db(5.0));
+        EXPECT_CLOSE(OutletCarrierToNoise[0], hand::Cn(60.0, factor, hand::kTvNoise));
+    }
+}
+
 struct BandCase {
     double frequency;
     int section;  // AmplifierGains element that serves it
