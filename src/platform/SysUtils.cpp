@@ -115,8 +115,8 @@ double StrToFloat(const QString& text) {
     const char* last = first + normal.size();
     std::string withLead;
     if (normal[0] == '.' || (normal[0] == '-' && normal[1] == '.')) {
-        withLead = normal;
-        withLead.insert(normal[0] == '-' ? 1 : 0, "0");
+        const bool negative = normal[0] == '-';
+        withLead = std::string(negative ? "-0" : "0") + normal.substr(negative ? 1 : 0);
         first = withLead.c_str();
         last = first + withLead.size();
     }
@@ -211,43 +211,29 @@ QString FormatFloat00(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
     // Eighteen significant digits, as the class library takes them, rounded by hand.
-    Decimal d = ToDecimal(value, 18);
-    // Digits of the integer part and two decimals: position of the last kept digit.
-    std::string digits = d.digits;
-    int keep = d.exponent + 2;  // number of digits up to and including the hundredths
-    std::string kept;
-    bool roundUp = false;
-    if (keep < 0) {
-        kept = "";
-    } else {
-        for (int i = 0; i < keep; ++i)
-            kept += i < int(digits.size()) ? digits[i] : '0';
-        roundUp = keep < int(digits.size()) && digits[keep] >= '5';
-    }
-    if (keep == 0)
-        roundUp = !digits.empty() && digits[0] >= '5';
-    // kept holds the value x 100 as a digit string; pad to at least three digits.
-    if (kept.empty())
-        kept = "0";
-    if (roundUp) {
-        int i = int(kept.size()) - 1;
-        while (i >= 0 && kept[i] == '9')
-            kept[i--] = '0';
+    const Decimal d = ToDecimal(value, 18);
+    const QByteArray digits = QByteArray::fromStdString(d.digits);
+    // The digits of |value| x 100, up to and including the hundredths.
+    const int keep = d.exponent + 2;
+    QByteArray hundredths(std::max(keep, 0), '0');
+    for (int i = 0; i < keep && i < digits.size(); ++i)
+        hundredths[i] = digits[i];
+    if (keep >= 0 && keep < digits.size() && digits[keep] >= '5') {
+        int i = int(hundredths.size()) - 1;
+        while (i >= 0 && hundredths[i] == '9')
+            hundredths[i--] = '0';
         if (i < 0)
-            kept.insert(kept.begin(), '1');
+            hundredths.prepend('1');
         else
-            ++kept[i];
+            ++hundredths[i];
     }
-    while (kept.size() < 3)
-        kept.insert(kept.begin(), '0');
-    std::size_t firstNonZero = kept.find_first_not_of('0');
-    bool zero = firstNonZero == std::string::npos;
-    std::string whole = kept.substr(0, kept.size() - 2);
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    if (hundredths.size() < 3)
+        hundredths.prepend(QByteArray(3 - hundredths.size(), '0'));
+    const bool zero = hundredths.count('0') == hundredths.size();
     QString out = (value < 0 && !zero) ? "-" : "";
-    out += QString::fromLatin1(whole.c_str());
+    out += QString::fromLatin1(hundredths.left(hundredths.size() - 2));
     out += kDecimalSeparator;
-    out += QString::fromLatin1(kept.c_str() + kept.size() - 2);
+    out += QString::fromLatin1(hundredths.right(2));
     return out;
 }
 
