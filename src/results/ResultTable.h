@@ -1,7 +1,10 @@
 #pragma once
 // The two tables of the results window share one layout rule and one row rule; they
 // differ in their row count, their first column and the window sizes they set.
+#include "calc/SignalLimits.h"
 #include "platform/Controls.h"
+#include "results/DetailedResults.h"
+#include "results/ResultCaptions.h"
 
 #include <QString>
 #include <array>
@@ -41,7 +44,6 @@ inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, i
 
 template <int Rows>
 void CreateTableLabels(ResultTableLabels<Rows>& t, QWidget* parent, const TableGeometry& g) {
-    using vcl::TLabel;
     for (int r = 0; r < Rows; ++r)
         t.RowCaption[r] = TableLabel(parent, QString("Label%1").arg(r + 1), 8, 48 + 16 * r,
                                      r < 9 ? g.narrowCaptionWidth : g.wideCaptionWidth,
@@ -63,14 +65,6 @@ void CreateTableLabels(ResultTableLabels<Rows>& t, QWidget* parent, const TableG
             t.CnCell[r][c] = TableLabel(parent, cell + "b", left + 80, top, 3, ".");
         }
 }
-
-}  // namespace results
-
-#include "calc/SignalLimits.h"
-#include "results/DetailedResults.h"
-#include "results/ResultCaptions.h"
-
-namespace results {
 
 // Writes and judges every column of the signal in row ResultRowNumber, then has the
 // table size the window for each written cell. LimitCheckClass 0 judges the whole

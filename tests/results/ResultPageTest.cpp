@@ -4,6 +4,10 @@
 #include "platform/ScrollBox.h"
 
 #include <QScrollBar>
+#include <QSet>
+
+#include <map>
+#include <utility>
 
 using vcl::IsShown;
 
