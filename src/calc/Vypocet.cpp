@@ -1,6 +1,7 @@
 #include "calc/Vypocet.h"
 
 #include "calc/PageOptions.h"
+#include "results/DetailedResults.h"
 
 #include <algorithm>
 #include <iterator>
@@ -126,6 +127,7 @@ void ClearCalculationState() {
     ClearPassState();
     ClearEvaluationState();
     ClearLimitCheck();
+    ClearDetailedResultsState();
 }
 
 // Emptied without giving back their storage: the next run fills them again.
