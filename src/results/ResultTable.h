@@ -1,0 +1,105 @@
+#pragma once
+// The two tables of the results window share one layout rule and one row rule; they
+// differ in their row count, their first column and the window sizes they set.
+#include "platform/Controls.h"
+
+#include <QString>
+#include <array>
+
+namespace results {
+
+constexpr int kTableColumns = 6;
+
+// The labels of one results table, by row r (0-based) and column c (0-based).
+template <int Rows>
+struct ResultTableLabels {
+    static constexpr int kRows = Rows;
+    std::array<vcl::TLabel*, Rows> RowCaption{};          // "Label1" ..
+    std::array<vcl::TLabel*, kTableColumns> Popis{};      // column headers "Popis1" ..
+    std::array<vcl::TLabel*, kTableColumns> PopisA{};     // "Popis1a" .. "Úroveň [dBuV]"
+    std::array<vcl::TLabel*, kTableColumns> PopisB{};     // "Popis1b" .. "C/N [dB]"
+    std::array<std::array<vcl::TLabel*, kTableColumns>, Rows> LevelCell{};  // "Label<r><c>a"
+    std::array<std::array<vcl::TLabel*, kTableColumns>, Rows> CnCell{};     // "Label<r><c>b"
+};
+
+// Where a table's labels stand: its first level column, its row caption and the
+// widths of the one-digit and the two-digit row captions.
+struct TableGeometry {
+    int firstColumnLeft;
+    QString rowCaption;  // "%1" is the row number
+    int narrowCaptionWidth;
+    int wideCaptionWidth;
+};
+
+inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, int top,
+                               int width, const QString& caption) {
+    vcl::TLabel* label = vcl::Make<vcl::TLabel>(parent, name, left, top, width, 13);
+    label->setAutoFillBackground(true);
+    label->SetCaption(caption);
+    return label;
+}
+
+template <int Rows>
+void CreateTableLabels(ResultTableLabels<Rows>& t, QWidget* parent, const TableGeometry& g) {
+    using vcl::TLabel;
+    for (int r = 0; r < Rows; ++r)
+        t.RowCaption[r] = TableLabel(parent, QString("Label%1").arg(r + 1), 8, 48 + 16 * r,
+                                     r < 9 ? g.narrowCaptionWidth : g.wideCaptionWidth,
+                                     g.rowCaption.arg(r + 1));
+    for (int c = 0; c < kTableColumns; ++c) {
+        const int left = g.firstColumnLeft + 136 * c;
+        const QString n = QString::number(c + 1);
+        t.Popis[c] = TableLabel(parent, "Popis" + n, left, 8, 44, "34. kanál");
+        t.Popis[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        t.PopisA[c] = TableLabel(parent, "Popis" + n + "a", left, 24, 70, "Úroveň [dBuV]");
+        t.PopisB[c] = TableLabel(parent, "Popis" + n + "b", left + 80, 24, 42, "C/N [dB]");
+    }
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < kTableColumns; ++c) {
+            const QString cell = QString("Label%1%2").arg(r + 1).arg(c + 1);
+            const int left = g.firstColumnLeft + 136 * c;
+            const int top = 48 + 16 * r;
+            t.LevelCell[r][c] = TableLabel(parent, cell + "a", left, top, 3, ".");
+            t.CnCell[r][c] = TableLabel(parent, cell + "b", left + 80, top, 3, ".");
+        }
+}
+
+}  // namespace results
+
+#include "calc/SignalLimits.h"
+#include "results/DetailedResults.h"
+#include "results/ResultCaptions.h"
+
+namespace results {
+
+// Writes and judges every column of the signal in row ResultRowNumber, then has the
+// table size the window for each written cell. LimitCheckClass 0 judges the whole
+// row as DVB-T; any other value takes each column's own class.
+template <int Rows, class SizeWindow>
+void WriteResultRow(ResultTableLabels<Rows>& t, SizeWindow sizeWindow) {
+    const unsigned int row = ResultRowNumber;
+    if (row >= 1 && row <= static_cast<unsigned int>(Rows)) {
+        const int columns = ResultColumnCount < kTableColumns ? ResultColumnCount : kTableColumns;
+        for (int c = 0; c < columns; ++c) {
+            const double level = ResultRowValues[c][0];
+            const double cn = ResultRowValues[c][1];
+            vcl::TLabel* levelCell = t.LevelCell[row - 1][c];
+            vcl::TLabel* cnCell = t.CnCell[row - 1][c];
+            levelCell->SetCaption(vcl::FormatFloat00(level));
+            cnCell->SetCaption(vcl::FormatFloat00(cn));
+            LimitCheckLevel = level;
+            LimitCheckCn = cn;
+            if (LimitCheckClass != scDvbt)
+                LimitCheckClass = ColumnSignalClass[c];
+            CheckSignalLimits();
+            levelCell->SetColor(VerdictColor(LevelOutOfLimits));
+            cnCell->SetColor(VerdictColor(CnBelowLimit));
+            sizeWindow(static_cast<int>(row), c + 1);
+        }
+    }
+    LimitCheckClass = 5;  // names no class: a later check keeps the flags as they are
+    for (auto& column : ResultRowValues)
+        column[0] = column[1] = 0.0;
+}
+
+}  // namespace results

@@ -1,0 +1,107 @@
+#pragma once
+// The result page and the results window after a calculation, set up as the wizard
+// leaves them: the design state stored and the option controls of the pages set.
+#include "AppFixture.h"
+
+#include "calc/Vypocet.h"
+#include "pages/ChannelPlan.h"
+#include "pages/Frame1.h"
+#include "pages/Frame4.h"
+#include "pages/FrameKanal.h"
+#include "platform/Colors.h"
+#include "results/DetailedResults.h"
+#include "results/Form15.h"
+#include "results/Frame29.h"
+#include "results/Frame30.h"
+#include "results/Frame6.h"
+
+#include <initializer_list>
+#include <vector>
+
+class ResultsTest : public AppTest {
+protected:
+    static TFrame6* Page() { return Form1->Frame61; }
+    static TFrameKanal* ChannelFrame(int k) { return Form1->Frame41->FrameKanal[k]; }
+
+    static void ShowResultPage() {
+        WizardStep = 5;
+        ShowWizardPage();
+    }
+
+    // A received channel as page 3 stores it; programmes make it a converted one.
+    static void SetChannel(int k, double frequency, bool analogue = false,
+                           std::initializer_list<double> programmes = {}) {
+        ChannelInputs[k].Frequency = frequency;
+        ChannelInputs[k].AntennaLevel = 70.0;
+        ChannelInputs[k].AntennaCableLength = 10.0;
+        ChannelFrame(k)->CheckBox4->SetChecked(analogue);
+        const bool converted = programmes.size() > 0;
+        ChannelFrame(k)->RadioButton2->SetChecked(converted);
+        ChannelFrame(k)->RadioButton1->SetChecked(!converted);
+        int p = 0;
+        for (double f : programmes)
+            DemuxProgramFrequencies[k][p++] = f;
+        if (converted)
+            DemuxOutputLevels[k] = 80.0;
+    }
+    static void SetFm(double level) {
+        FmInput.AntennaLevel = level;
+        FmInput.AntennaCableLength = 10.0;
+    }
+    static void SetStar(int outlets) {
+        Form1->Frame11->StarButton->SetChecked(true);
+        BranchCount = outlets;
+        for (int i = 0; i < outlets; ++i)
+            StarDistance[i] = 10.0 + i;
+    }
+    static void SetBranches(std::initializer_list<int> outlets) {
+        Form1->Frame11->VerticalButton->SetChecked(true);
+        BranchCount = static_cast<int>(outlets.size());
+        int b = 0;
+        for (int n : outlets) {
+            OutletsPerBranch[b] = n;
+            for (int j = 0; j < 9; ++j)
+                OutletGap[b][j] = 3.0;
+            ++b;
+        }
+    }
+    static void Calculate() {
+        NetworkInputs.DistributionCableAttenuation = 10.0;
+        NetworkInputs.TerminalOutletLoss = 12.0;
+        NetworkInputs.ThroughOutletLoss = 1.5;
+        NetworkInputs.ThroughOutletTapLoss = 14.0;
+        NetworkInputs.SplitterLoss1 = 4.0;
+        NetworkInputs.SplitterSpacing = 3.0;
+        TvAmplifier = {30.0, 6.0, 110.0, 20.0};
+        FmAmplifier = {20.0, 6.0, 110.0, 20.0};
+        CalculateDesign();
+    }
+
+    // Outlet tables whose values name their entry: level 1000 + i, C/N 2000 + i.
+    static void EncodeEntryIndexes() {
+        const std::size_t n = OutletAttenuations.size();
+        OutletLevels.assign(n, 0.0);
+        OutletCarrierToNoise.assign(n, 0.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            OutletLevels[i] = 1000.0 + static_cast<double>(i);
+            OutletCarrierToNoise[i] = 2000.0 + static_cast<double>(i);
+        }
+    }
+    // Every entry the same pair.
+    static void FillTables(std::size_t entries, double level, double cn) {
+        OutletLevels.assign(entries, level);
+        OutletCarrierToNoise.assign(entries, cn);
+    }
+
+    static vcl::TColor ColorOf(const QLabel* label) {
+        return vcl::FromRgb(label->palette().color(QPalette::Window).rgb());
+    }
+    // A label keeps its parent's colour until something sets one.
+    static bool HasOwnColor(const QLabel* label) {
+        return label->testAttribute(Qt::WA_SetPalette);
+    }
+
+    static vcl::TLabel* Label(QObject* parent, const QString& name) {
+        return Child<vcl::TLabel>(parent, name.toUtf8().constData());
+    }
+};
