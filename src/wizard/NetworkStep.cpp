@@ -3,7 +3,6 @@
 #include "app/DesignState.h"
 #include "app/Main.h"
 #include "pages/Frame1.h"
-#include "pages/Frame2.h"
 #include "pages/Frame3.h"
 #include "wizard/PageHelpers.h"
 #include "wizard/ReadingRules.h"
