@@ -59,6 +59,7 @@ bool LookUpEntry(const vcl::TEdit* edit, const vcl::TRadioButton* byFrequency,
     return true;
 }
 
+// A target the plan does not know is noted, and the frame reads on.
 void ReadConverter(const TFrameKanal* f, ChannelInput& slot) {
     if (IsEmpty(f->KanalKonverzeNosnaNeboKanalText))
         MarkInputError();
