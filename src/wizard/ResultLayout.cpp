@@ -1,0 +1,195 @@
+// The result page: one group per used channel, stacked from the top of "Výsledky"
+// in channel order, then the FM band's group. The fill routines of the result
+// page fill a channel's group from the result buffers set here.
+#include "app/DesignState.h"
+#include "app/Main.h"
+#include "calc/PageOptions.h"
+#include "calc/SignalLimits.h"
+#include "calc/Vypocet.h"
+#include "pages/ChannelPlan.h"
+#include "pages/Frame5.h"
+#include "platform/SysUtils.h"
+#include "results/Frame6.h"
+#include "wizard/PageHelpers.h"
+#include "wizard/WizardSteps.h"
+
+using namespace wizard;
+
+int ResultLoopIndex;
+
+namespace {
+
+constexpr int kFirstGroupTop = 48;
+constexpr int kLineGroupStep = 64;  // one less than the group's height: neighbours share a line
+constexpr int kFormHeight = 505;
+
+TFrame6* ResultPage() { return Form1->Frame61; }
+
+// The calculation's band rule: a channel runs in the band of the frequency it is
+// distributed at, the converted one under "Konvertovat kanál".
+double DistributionFrequency(int k) {
+    return calc::ChannelConverted(k) ? ChannelInputs[k].ConvertedFrequency
+                                     : ChannelInputs[k].Frequency;
+}
+
+bool InLowBand(double frequency) { return frequency < 300.0; }
+
+void PlaceGroup(vcl::TGroupBox* group) {
+    SetTop(group, ResultBoxTop);
+    group->show();
+}
+
+void TakeSummarySlot(int row, int slot) {
+    ResultLevelNear[row] = MaxOutletLevel[slot];
+    ResultLevelFar[row] = MinOutletLevel[slot];
+    ResultCnNear[row] = MaxCarrierToNoise[slot];
+    ResultCnFar[row] = MinCarrierToNoise[slot];
+}
+
+int DirectChannelClass(int k) {
+    if (!calc::ChannelFrame(k)->CheckBox4->Checked())
+        return scDvbt;
+    return InLowBand(DistributionFrequency(k)) ? scAnalogLow : scAnalogHigh;
+}
+
+void TakeDirectChannelGain(int k) {
+    const TFrame5* p = Form1->Frame51;
+    if (p->RB1->Checked())
+        ResultMinAmpGain = AmplifierGains[k];
+    if (p->RB2->Checked())
+        ResultMinAmpGain = AmplifierGains[0];
+    if (p->RB3->Checked())
+        ResultMinAmpGain = InLowBand(DistributionFrequency(k)) ? AmplifierGains[0] : AmplifierGains[1];
+}
+
+void LayOutDirectChannel(int k) {
+    PlaceGroup(ResultPage()->CHL[k]);
+    ResultBoxTop += kLineGroupStep;
+    ChannelFrequency = ChannelInputs[k].Frequency;
+    TakeSummarySlot(0, 6 * k);
+    LimitCheckClass = DirectChannelClass(k);
+    TakeDirectChannelGain(k);
+    ResultSlot = k;
+    ShowDirectChannelResults(ResultSlot + 1);
+}
+
+void CountProgrammes(int k) {
+    for (ResultLoopIndex = 0; ResultLoopIndex < 6; ++ResultLoopIndex)
+        if (DemuxProgramFrequencies[k][ResultLoopIndex] >= 1.0)
+            DemuxProgramCount += 1;
+}
+
+// Rows without a gap: programmes 1, 3 and 5 fill rows 0, 1 and 2.
+void TakeProgrammeRows(int k) {
+    int row = 0;
+    for (int p = 0; p < 6; ++p) {
+        const double frequency = DemuxProgramFrequencies[k][p];
+        if (frequency < 1.0)
+            continue;
+        TakeSummarySlot(row, 6 * k + p);
+        ResultProgrammeFreq[row] = frequency;
+        ++row;
+    }
+}
+
+// The group's height shows its heading and one row per programme; the rows
+// below, filled from whatever the buffers hold, are cut off. A multiplex without
+// programmes shows its heading alone.
+void SizeConvertedGroup(vcl::TGroupBox* group) {
+    const int height = 32 + 16 * DemuxProgramCount;
+    group->resize(group->width(), height);
+    ResultBoxTop += height;
+}
+
+void LayOutConvertedChannel(int k) {
+    vcl::TGroupBox* group = ResultPage()->CH[k];
+    PlaceGroup(group);
+    CountProgrammes(k);
+    // A converted multiplex always goes with the wideband amplifier.
+    ResultMinAmpGain = AmplifierGains[0];
+    ResultMuxFreq = ChannelInputs[k].Frequency;
+    TakeProgrammeRows(k);
+    SizeConvertedGroup(group);
+    ResultSlot = k;
+    ShowConvertedChannelResults(ResultSlot + 1);
+    DemuxProgramCount = 0;
+}
+
+void LayOutChannels() {
+    for (int k = 0; k < 10; ++k) {
+        if (!calc::ChannelPresent(k))
+            continue;
+        if (calc::DirectDistribution(k))
+            LayOutDirectChannel(k);
+        if (calc::DemultiplexedDistribution(k))
+            LayOutConvertedChannel(k);
+    }
+}
+
+void TakeFmGain() {
+    const TFrame5* p = Form1->Frame51;
+    if (p->RB1->Checked())
+        ResultMinAmpGain = AmplifierGains[10];
+    if (p->RB2->Checked())
+        ResultMinAmpGain = AmplifierGains[0];
+    if (p->RB3->Checked())
+        ResultMinAmpGain = AmplifierGains[2];
+}
+
+vcl::TColor VerdictColor(int flagged) { return flagged == 1 ? vcl::clRed : vcl::clLime; }
+
+void JudgeFmPair(double level, double cn, vcl::TLabel* levelLabel, vcl::TLabel* cnLabel) {
+    LimitCheckLevel = level;
+    LimitCheckCn = cn;
+    CheckSignalLimits();
+    levelLabel->SetColor(VerdictColor(LevelOutOfLimits));
+    cnLabel->SetColor(VerdictColor(CnBelowLimit));
+}
+
+void FillFmGroup() {
+    TFrame6* page = ResultPage();
+    page->V11a->SetCaption(vcl::FormatFloat00(ResultLevelNear[0]));
+    page->V11b->SetCaption(vcl::FormatFloat00(ResultCnNear[0]));
+    page->V11c->SetCaption(vcl::FormatFloat00(ResultLevelFar[0]));
+    page->V11d->SetCaption(vcl::FormatFloat00(ResultCnFar[0]));
+    page->V11e->SetCaption(vcl::FormatFloat00(ResultMinAmpGain));
+    JudgeFmPair(ResultLevelNear[0], ResultCnNear[0], page->V11a, page->V11b);
+    JudgeFmPair(ResultLevelFar[0], ResultCnFar[0], page->V11c, page->V11d);
+}
+
+// Shown only when the calculation used the band.
+void LayOutFmBand() {
+    if (!calc::FmPresent())
+        return;
+    PlaceGroup(ResultPage()->VKV);
+    ResultBoxTop += kLineGroupStep;
+    TakeSummarySlot(0, 60);
+    LimitCheckClass = scFm;
+    TakeFmGain();
+    FillFmGroup();
+}
+
+}  // namespace
+
+void HideResultGroups() {
+    TFrame6* page = ResultPage();
+    for (int k = 0; k < 10; ++k) {
+        page->CH[k]->hide();
+        page->CHL[k]->hide();
+    }
+    page->VKV->hide();
+}
+
+void ResetResultStack() {
+    ResultBoxTop = kFirstGroupTop;
+    vcl::TGroupBox* box = ResultPage()->GroupBox1;
+    box->resize(box->width(), kFormHeight);
+}
+
+void LayOutResultPage() {
+    LayOutChannels();
+    LayOutFmBand();
+    vcl::TGroupBox* box = ResultPage()->GroupBox1;
+    box->resize(box->width(), ResultBoxTop + 8);
+    Form1->Button4->setEnabled(true);
+}
