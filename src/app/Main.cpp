@@ -114,6 +114,9 @@ void InitialiseApplication() {
     QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    // Slightly condensed, to the width of the old bitmap font, so that captions fit
+    // the places laid out for them.
+    font.setStretch(93);
     QApplication::setFont(font);
     // Group captions sit on the frame's top line, so that children placed by
     // absolute geometry land inside the frame as on the original platform.
