@@ -9,21 +9,14 @@ namespace calc {
 
 namespace {
 
-constexpr double kBandBoundary = 300.0;  // MHz
-
-// The band follows the frequency the channel runs at through the network. One rule for
-// both phases, so that a channel at the boundary itself lands in exactly one band.
-void FindBandFrequency(int k) {
-    BandFrequency =
-        ChannelConverted(k) ? ChannelInputs[k].ConvertedFrequency : ChannelInputs[k].Frequency;
-}
-
-bool InLowBand() { return BandFrequency < kBandBoundary; }
+// One band rule for both phases, so that a channel at the boundary itself lands in
+// exactly one band.
+void FindBandFrequency(int k) { BandFrequency = ChannelBandFrequency(k); }
 
 void TakeBandNeed(int k) {
     const double need = MinOutletLevel[6 * k] + kTvTargetLevel - HeadEndInputLevels[k];
     FindBandFrequency(k);
-    if (InLowBand()) {
+    if (InLowBand(BandFrequency)) {
         if (need > RequiredGain)
             RequiredGain = need;
     } else if (need > RequiredGainHighBand) {
@@ -51,7 +44,7 @@ void EvaluateHouseChannel(int k) {
     FindChannelRangeEnd(k);
     const int begin = ChannelStartIndex[k];
     FindBandFrequency(k);
-    const double gain = InLowBand() ? AmplifierGains[0] : AmplifierGains[1];
+    const double gain = InLowBand(BandFrequency) ? AmplifierGains[0] : AmplifierGains[1];
     SetUpChannelStages(k, FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
     AppendEntryResults(begin, ChannelRangeEnd, inputLevel, gain, ChannelInputs[k].AntennaLevel,
                        kTvNoiseVoltage);

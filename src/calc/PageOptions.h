@@ -23,6 +23,13 @@ inline bool ProgrammeUsed(int k, int p) { return DemuxProgramFrequencies[k][p] >
 inline bool DirectDistribution(int k) { return ChannelFrame(k)->RadioButton1->Checked(); }
 inline bool DemultiplexedDistribution(int k) { return ChannelFrame(k)->RadioButton2->Checked(); }
 inline bool ChannelConverted(int k) { return ChannelFrame(k)->CheckBox2->Checked(); }
+inline bool MarkedAnalogue(int k) { return ChannelFrame(k)->CheckBox4->Checked(); }
+
+// A channel runs through the network at its band frequency: the converted one under
+// "Konvertovat kanál", else the received one.
+inline double ChannelBandFrequency(int k) {
+    return ChannelConverted(k) ? ChannelInputs[k].ConvertedFrequency : ChannelInputs[k].Frequency;
+}
 
 // "Odlišný kabel od antény k HS" picks the cable from the antennas to the head-end.
 inline double AntennaPathCable() {

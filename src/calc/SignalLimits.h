@@ -9,6 +9,14 @@ enum SignalClass {
     scFm = 3,          // FM band
 };
 
+// The band of an analogue channel or a house-amplifier section: low iff the band
+// frequency (MHz) lies below 300.
+constexpr double kBandBoundary = 300.0;
+inline bool InLowBand(double bandFrequency) { return bandFrequency < kBandBoundary; }
+inline int AnalogueSignalClass(double bandFrequency) {
+    return InLowBand(bandFrequency) ? scAnalogLow : scAnalogHigh;
+}
+
 // Inputs of CheckSignalLimits.
 extern double LimitCheckLevel;  // dBµV
 extern double LimitCheckCn;     // dB

@@ -43,8 +43,6 @@ int ShownSignal() {
     return kNoSignal;
 }
 
-bool MarkedAnalogue(int k) { return calc::ChannelFrame(k)->CheckBox4->Checked(); }
-
 // The columns of a signal: one for a direct channel and the FM band, one per used
 // programme of a converted channel, in programme order.
 struct SignalColumns {
@@ -52,12 +50,6 @@ struct SignalColumns {
     int signalClass[6] = {};
     double programmeFrequency[6] = {};
 };
-
-// A direct channel is judged in the class the result page gives it: DVB-T, or the
-// analogue class of its band when it is marked "Analogový signál".
-int DirectChannelClass(int k) {
-    return MarkedAnalogue(k) ? AnalogueSignalClass(ChannelInputs[k].Frequency) : scDvbt;
-}
 
 SignalColumns ColumnsOf(int signal) {
     SignalColumns columns;
@@ -87,7 +79,7 @@ void ShowColumnHeaders(ResultTableLabels<Rows>& table, int signal, const SignalC
         table.Popis[0]->SetCaption("VKV");
     } else if (signal != kNoSignal && calc::DirectDistribution(signal)) {
         ChannelFrequency = ChannelInputs[signal].Frequency;
-        LookUpChannelNumber(MarkedAnalogue(signal));
+        LookUpChannelNumber(calc::MarkedAnalogue(signal));
         table.Popis[0]->SetCaption(ChannelCaption());
     } else {
         for (int j = 0; j < columns.count; ++j) {

@@ -9,17 +9,6 @@ using namespace results;
 
 namespace {
 
-bool MarkedAnalogue(int k) { return calc::ChannelFrame(k)->CheckBox4->Checked(); }
-
-// Judges one level and C/N pair in LimitCheckClass and colours their labels.
-void JudgePair(double level, double cn, vcl::TLabel* levelLabel, vcl::TLabel* cnLabel) {
-    LimitCheckLevel = level;
-    LimitCheckCn = cn;
-    CheckSignalLimits();
-    levelLabel->SetColor(VerdictColor(LevelOutOfLimits));
-    cnLabel->SetColor(VerdictColor(CnBelowLimit));
-}
-
 void ShowValue(vcl::TLabel* label, double value) { label->SetCaption(vcl::FormatFloat00(value)); }
 
 }  // namespace
@@ -29,17 +18,17 @@ void ShowDirectChannelResults(int k) {
         return;
     TFrame6* page = Form1->Frame61;
     auto& values = page->V[k - 1];
-    LookUpChannelNumber(MarkedAnalogue(k - 1));
+    LookUpChannelNumber(calc::MarkedAnalogue(k - 1));
     page->CHL[k - 1]->setTitle(ChannelCaption());
     ShowValue(values[TFrame6::NearLevel], ResultLevelNear[0]);
     ShowValue(values[TFrame6::NearCn], ResultCnNear[0]);
     ShowValue(values[TFrame6::FarLevel], ResultLevelFar[0]);
     ShowValue(values[TFrame6::FarCn], ResultCnFar[0]);
     ShowValue(values[TFrame6::Gain], ResultMinAmpGain);
-    JudgePair(ResultLevelNear[0], ResultCnNear[0], values[TFrame6::NearLevel],
-              values[TFrame6::NearCn]);
-    JudgePair(ResultLevelFar[0], ResultCnFar[0], values[TFrame6::FarLevel],
-              values[TFrame6::FarCn]);
+    JudgeValuePair(ResultLevelNear[0], ResultCnNear[0], values[TFrame6::NearLevel],
+                   values[TFrame6::NearCn]);
+    JudgeValuePair(ResultLevelFar[0], ResultCnFar[0], values[TFrame6::FarLevel],
+                   values[TFrame6::FarCn]);
 }
 
 void ShowConvertedChannelResults(int k) {
@@ -48,7 +37,7 @@ void ShowConvertedChannelResults(int k) {
     TFrame6* page = Form1->Frame61;
     ShowValue(page->VFE[k - 1], ResultMinAmpGain);
     ChannelFrequency = ResultMuxFreq;
-    LookUpChannelNumber(MarkedAnalogue(k - 1));
+    LookUpChannelNumber(calc::MarkedAnalogue(k - 1));
     page->CH[k - 1]->setTitle(ChannelCaption());
     // Every row is written; the group's height hides those without a programme.
     for (int r = 0; r < 6; ++r) {
@@ -61,9 +50,9 @@ void ShowConvertedChannelResults(int k) {
         ShowValue(values[TFrame6::RowNearCn], ResultCnNear[r]);
         ShowValue(values[TFrame6::RowFarCn], ResultCnFar[r]);
         LimitCheckClass = AnalogueSignalClass(ResultProgrammeFreq[r]);
-        JudgePair(ResultLevelNear[r], ResultCnNear[r], values[TFrame6::RowNearLevel],
-                  values[TFrame6::RowNearCn]);
-        JudgePair(ResultLevelFar[r], ResultCnFar[r], values[TFrame6::RowFarLevel],
-                  values[TFrame6::RowFarCn]);
+        JudgeValuePair(ResultLevelNear[r], ResultCnNear[r], values[TFrame6::RowNearLevel],
+                       values[TFrame6::RowNearCn]);
+        JudgeValuePair(ResultLevelFar[r], ResultCnFar[r], values[TFrame6::RowFarLevel],
+                       values[TFrame6::RowFarCn]);
     }
 }

@@ -10,6 +10,7 @@
 #include "pages/Frame5.h"
 #include "platform/SysUtils.h"
 #include "results/Frame6.h"
+#include "results/ResultCaptions.h"
 #include "wizard/PageHelpers.h"
 #include "wizard/WizardSteps.h"
 
@@ -25,15 +26,6 @@ constexpr int kFormHeight = 505;
 
 TFrame6* ResultPage() { return Form1->Frame61; }
 
-// The calculation's band rule: a channel runs in the band of the frequency it is
-// distributed at, the converted one under "Konvertovat kanál".
-double DistributionFrequency(int k) {
-    return calc::ChannelConverted(k) ? ChannelInputs[k].ConvertedFrequency
-                                     : ChannelInputs[k].Frequency;
-}
-
-bool InLowBand(double frequency) { return frequency < 300.0; }
-
 void PlaceGroup(vcl::TGroupBox* group) {
     SetTop(group, ResultBoxTop);
     group->show();
@@ -46,12 +38,6 @@ void TakeSummarySlot(int row, int slot) {
     ResultCnFar[row] = MinCarrierToNoise[slot];
 }
 
-int DirectChannelClass(int k) {
-    if (!calc::ChannelFrame(k)->CheckBox4->Checked())
-        return scDvbt;
-    return InLowBand(DistributionFrequency(k)) ? scAnalogLow : scAnalogHigh;
-}
-
 void TakeDirectChannelGain(int k) {
     const TFrame5* p = Form1->Frame51;
     if (p->RB1->Checked())
@@ -59,7 +45,8 @@ void TakeDirectChannelGain(int k) {
     if (p->RB2->Checked())
         ResultMinAmpGain = AmplifierGains[0];
     if (p->RB3->Checked())
-        ResultMinAmpGain = InLowBand(DistributionFrequency(k)) ? AmplifierGains[0] : AmplifierGains[1];
+        ResultMinAmpGain =
+            InLowBand(calc::ChannelBandFrequency(k)) ? AmplifierGains[0] : AmplifierGains[1];
 }
 
 void LayOutDirectChannel(int k) {
@@ -67,7 +54,7 @@ void LayOutDirectChannel(int k) {
     ResultBoxTop += kLineGroupStep;
     ChannelFrequency = ChannelInputs[k].Frequency;
     TakeSummarySlot(0, 6 * k);
-    LimitCheckClass = DirectChannelClass(k);
+    LimitCheckClass = results::DirectChannelClass(k);
     TakeDirectChannelGain(k);
     ResultSlot = k;
     ShowDirectChannelResults(ResultSlot + 1);
@@ -136,16 +123,6 @@ void TakeFmGain() {
         ResultMinAmpGain = AmplifierGains[2];
 }
 
-vcl::TColor VerdictColor(int flagged) { return flagged == 1 ? vcl::clRed : vcl::clLime; }
-
-void JudgeFmPair(double level, double cn, vcl::TLabel* levelLabel, vcl::TLabel* cnLabel) {
-    LimitCheckLevel = level;
-    LimitCheckCn = cn;
-    CheckSignalLimits();
-    levelLabel->SetColor(VerdictColor(LevelOutOfLimits));
-    cnLabel->SetColor(VerdictColor(CnBelowLimit));
-}
-
 void FillFmGroup() {
     TFrame6* page = ResultPage();
     page->V11a->SetCaption(vcl::FormatFloat00(ResultLevelNear[0]));
@@ -153,8 +130,8 @@ void FillFmGroup() {
     page->V11c->SetCaption(vcl::FormatFloat00(ResultLevelFar[0]));
     page->V11d->SetCaption(vcl::FormatFloat00(ResultCnFar[0]));
     page->V11e->SetCaption(vcl::FormatFloat00(ResultMinAmpGain));
-    JudgeFmPair(ResultLevelNear[0], ResultCnNear[0], page->V11a, page->V11b);
-    JudgeFmPair(ResultLevelFar[0], ResultCnFar[0], page->V11c, page->V11d);
+    results::JudgeValuePair(ResultLevelNear[0], ResultCnNear[0], page->V11a, page->V11b);
+    results::JudgeValuePair(ResultLevelFar[0], ResultCnFar[0], page->V11c, page->V11d);
 }
 
 // Shown only when the calculation used the band.
