@@ -1,5 +1,6 @@
 // Times one calculation of the largest design the wizard allows: ten branches of ten
 // outlets, ten channels demultiplexed into six programmes each and the FM band.
+#include "BenchMain.h"
 #include "app/DesignState.h"
 #include "app/Main.h"
 #include "calc/Vypocet.h"
@@ -91,20 +92,4 @@ BENCHMARK_CAPTURE(BM_CalculateDesign, house, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    char name[] = "bench_CalculateDesignBench";
-    char* qtArgv[] = {name, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    vcl::InstallScriptedDialogs();
-    CreateCableTile();
-    InitialiseApplication();
-    CreateApplicationWindows();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // Times "Další >" on the amplifier page for the largest design the wizard takes:
 // reading the page, the calculation and the layout of the result page. The design
 // is entered into the page controls and stepped through the wizard once first.
+#include "BenchMain.h"
 #include "app/DesignState.h"
 #include "app/Main.h"
 #include "pages/Frame1.h"
@@ -116,19 +117,4 @@ BENCHMARK(BM_NextOnAmplifierPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    char name[] = "bench_StepEngineBench";
-    char* qtArgv[] = {name, nullptr};
-    QApplication app(qtArgc, qtArgv);
-    vcl::InstallScriptedDialogs();
-    CreateCableTile();
-    InitialiseApplication();
-    CreateApplicationWindows();
-    Form1->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -7,18 +7,12 @@
 
 using namespace vcl;
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 TFrame5* Amplifiers() { return Form1->Frame51; }
 TFrameVKV* FmFrame() { return Form1->Frame41->FrameVKV1; }
 
-void ShowPage(int step) {
-    WizardStep = step;
-    ShowWizardPage();
-}
 
 // The FM level as it stands on page 3, then page 4 shown.
 void EnterPage4WithFmLevel(const QString& level) {
@@ -26,10 +20,6 @@ void EnterPage4WithFmLevel(const QString& level) {
     ShowPage(4);
 }
 
-void Select(TRadioButton* radio) {
-    if (!radio->Checked())
-        user::Click(radio);
-}
 
 struct HeadEndCase {
     const char* name;
@@ -64,8 +54,8 @@ TEST_F(AppTest, HeadEndTypeLaysOutThePageFromAnyOtherType) {
     for (const HeadEndCase& from : kHeadEnds)
         for (const HeadEndCase& to : kHeadEnds) {
             SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
-            Select(Amplifiers()->*from.radio);
-            Select(Amplifiers()->*to.radio);
+            user::Pick(Amplifiers()->*from.radio);
+            user::Pick(Amplifiers()->*to.radio);
             ExpectHeadEndLayout(to);
         }
 }
@@ -88,7 +78,7 @@ TEST_F(AppTest, FmAmplifierGroupShowsOnlyForAnFmBandInUse) {
     for (const FmLevelCase& c : kFmLevels) {
         SCOPED_TRACE(std::string("level '") + c.text + "'");
         EnterPage4WithFmLevel(c.text);
-        Select(Amplifiers()->RB2);
+        user::Pick(Amplifiers()->RB2);
         user::Click(Amplifiers()->RB1);
         EXPECT_EQ(IsShown(Amplifiers()->GroupBox3), c.inUse);
         EXPECT_EQ(FmFrame()->LevelInUse(), c.inUse);

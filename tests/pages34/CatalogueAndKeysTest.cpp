@@ -9,38 +9,28 @@
 
 using namespace vcl;
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 TFrame4* Channels() { return Form1->Frame41; }
 TFrame5* Amplifiers() { return Form1->Frame51; }
 
-void ShowPage(int step) {
-    WizardStep = step;
-    ShowWizardPage();
-}
 
-void SetTicked(TCheckBox* box, bool ticked) {
-    if (box->Checked() != ticked)
-        user::Click(box);
-}
 
 // Channel frame n on screen with its converter and preamplifier groups.
 TFrameKanal* ShowChannelGroups(int n) {
     ShowPage(3);
     user::Choose(Channels()->ComboBox3, n - 1);
     TFrameKanal* f = Channels()->FrameKanal[n - 1];
-    SetTicked(f->CheckBox1, true);
-    SetTicked(f->CheckBox2, true);
+    user::Tick(f->CheckBox1, true);
+    user::Tick(f->CheckBox2, true);
     return f;
 }
 
 TFrameVKV* ShowFmPreamplifier() {
     ShowPage(3);
     user::Choose(Channels()->ComboBox3, 10);
-    SetTicked(Channels()->FrameVKV1->CheckBox1, true);
+    user::Tick(Channels()->FrameVKV1->CheckBox1, true);
     return Channels()->FrameVKV1;
 }
 

@@ -8,8 +8,6 @@
 
 using namespace vcl;
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -28,15 +26,7 @@ protected:
     }
 };
 
-void SetTicked(TCheckBox* box, bool ticked) {
-    if (box->Checked() != ticked)
-        user::Click(box);
-}
 
-void Select(TRadioButton* radio) {
-    if (!radio->Checked())
-        user::Click(radio);
-}
 
 struct Options {
     bool demux;
@@ -47,11 +37,11 @@ struct Options {
 // The way a user gets there: "Konvertovat kanál" can only be ticked while the
 // channel is distributed directly, since the demultiplexed layout hides it.
 void Reach(TFrameKanal* f, const Options& o) {
-    Select(f->RadioButton1);
-    SetTicked(f->CheckBox1, o.preamp);
-    SetTicked(f->CheckBox2, o.convert);
+    user::Pick(f->RadioButton1);
+    user::Tick(f->CheckBox1, o.preamp);
+    user::Tick(f->CheckBox2, o.convert);
     if (o.demux)
-        Select(f->RadioButton2);
+        user::Pick(f->RadioButton2);
 }
 
 enum Group { None, Converter, Preamp, Demux };

@@ -10,28 +10,14 @@
 
 using namespace vcl;
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 TFrame4* Channels() { return Form1->Frame41; }
 TFrame5* Amplifiers() { return Form1->Frame51; }
 
-void ShowPage(int step) {
-    WizardStep = step;
-    ShowWizardPage();
-}
 
-void SetTicked(TCheckBox* box, bool ticked) {
-    if (box->Checked() != ticked)
-        user::Click(box);
-}
 
-void Select(TRadioButton* radio) {
-    if (!radio->Checked())
-        user::Click(radio);
-}
 
 // What a user sees of one control.
 struct Seen {
@@ -106,12 +92,12 @@ void Disturb(int n) {
         e->SetText(QString::number(n) + ",5");
     if (n % 3 == 0)
         user::Click(f->KanalRBN);
-    SetTicked(f->CheckBox4, n > 5);
-    SetTicked(f->CheckBox3, n % 2 == 0);
-    SetTicked(f->CheckBox2, convert);
+    user::Tick(f->CheckBox4, n > 5);
+    user::Tick(f->CheckBox3, n % 2 == 0);
+    user::Tick(f->CheckBox2, convert);
     if (convert && n % 2 == 0)
         user::Click(f->KanalKonverzeRBN);
-    SetTicked(f->CheckBox1, preamp);
+    user::Tick(f->CheckBox1, preamp);
     if (demux) {
         user::Click(f->RadioButton2);
         if (n % 2 == 1)
@@ -131,13 +117,13 @@ void DisturbFmFrame() {
 void DisturbAmplifiers(TRadioButton* TFrame5::*headEnd) {
     ShowPage(4);
     TFrame5* a = Amplifiers();
-    Select(a->RB2);
+    user::Pick(a->RB2);
     user::Click(a->RB1);  // the FM amplifier group appears for the band of page 3
     for (TEdit* e : a->Edits())
         user::Type(e, "12");
     user::Click(a->CheckBox1);
     user::Click(a->CheckBox2);
-    Select(a->*headEnd);
+    user::Pick(a->*headEnd);
 }
 
 void PressNew(vcl::ScriptedDialogs* dialogs) {

@@ -12,7 +12,24 @@ void AppTest::SetUp() {
     Form1->show();
 }
 
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+void ShowPage(int step) {
+    WizardStep = step;
+    ShowWizardPage();
+}
+
 namespace user {
+
+void Tick(vcl::TCheckBox* box, bool ticked) {
+    if (box->Checked() != ticked)
+        Click(box);
+}
+
+void Pick(vcl::TRadioButton* radio) {
+    if (!radio->Checked())
+        Click(radio);
+}
 
 void Click(QAbstractButton* button) {
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();

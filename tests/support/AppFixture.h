@@ -7,6 +7,13 @@
 #include "platform/Vcl.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+void PrintTo(const QString& s, std::ostream* os);
+
+// Shows the page of a step as the wizard does, without reading anything.
+void ShowPage(int step);
 
 class AppTest : public ::testing::Test {
 protected:
@@ -19,6 +26,8 @@ void Click(QAbstractButton* button);   // a mouse click in the middle of the but
 void Click(vcl::TImage* image);
 void Choose(vcl::TComboBox* list, int index);   // picks an item from the drop-down
 void Type(QWidget* edit, const QString& text);  // types each character
+void Tick(vcl::TCheckBox* box, bool ticked);     // clicks it when its state differs
+void Pick(vcl::TRadioButton* radio);             // clicks it when it is not checked
 void Key(QWidget* widget, int key, const QString& text = QString(),
          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 }  // namespace user

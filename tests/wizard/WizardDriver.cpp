@@ -27,16 +27,6 @@ const char* TopologyName(Topology t) {
 void Next() { user::Click(Form1->ButtonNext); }
 void Back() { user::Click(Form1->ButtonPrev); }
 
-void Pick(vcl::TRadioButton* radio) {
-    if (!radio->Checked())
-        user::Click(radio);
-}
-
-void Tick(vcl::TCheckBox* box, bool ticked) {
-    if (box->Checked() != ticked)
-        user::Click(box);
-}
-
 void Erase(vcl::TEdit* edit) {
     edit->selectAll();
     user::Key(edit, Qt::Key_Backspace);
