@@ -306,3 +306,29 @@ TEST(ScriptedDialogsTest, AnswersFromTheScriptAndRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormTest, ModalLoopRunsShowAndActivateAndEndsWhenTheWindowCloses) {
+    InstallScriptedDialogs();
+    TForm form;
+    form.SetClientSize(200, 100);
+    QStringList events;
+    form.OnShow = [&] { events << "show"; };
+    form.OnActivate = [&] {
+        events << "activate";
+        form.Close();
+    };
+    form.RunModalLoop();
+    EXPECT_EQ(events, (QStringList{"show", "activate"}));
+    EXPECT_TRUE(form.isHidden());
+}
+
+TEST(FormTest, EscapeClosesNoWindow) {
+    TForm form;
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isHidden());
+}
+
+}  // namespace
