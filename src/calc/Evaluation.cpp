@@ -60,20 +60,32 @@ void FindChannelRangeEnd(int k) {
 
 // Both extremes start from the run's first value, so that values beyond the customary
 // seeds (all C/N negative, all losses above 10000 dB or below 0) are found too.
-void FindAttenuationExtremes(int slot, int begin, int end) {
+namespace {
+
+struct Extremes {
     double least = 10000.0;
     double greatest = 0.0;
+};
+
+Extremes FindExtremes(const std::vector<double>& table, int begin, int end) {
+    Extremes e;
     if (begin < end)
-        least = greatest = OutletAttenuations[begin];
+        e.least = e.greatest = table[begin];
     for (int i = begin; i < end; ++i) {
-        const double attenuation = OutletAttenuations[i];
-        if (attenuation < least)
-            least = attenuation;
-        if (attenuation > greatest)
-            greatest = attenuation;
+        if (table[i] < e.least)
+            e.least = table[i];
+        if (table[i] > e.greatest)
+            e.greatest = table[i];
     }
-    MaxOutletLevel[slot] = least;
-    MinOutletLevel[slot] = greatest;
+    return e;
+}
+
+}  // namespace
+
+void FindAttenuationExtremes(int slot, int begin, int end) {
+    const Extremes e = FindExtremes(OutletAttenuations, begin, end);
+    MaxOutletLevel[slot] = e.least;
+    MinOutletLevel[slot] = e.greatest;
 }
 
 void TurnAttenuationExtremesIntoLevels(int slot, double inputLevel, double gain) {
@@ -82,19 +94,17 @@ void TurnAttenuationExtremesIntoLevels(int slot, double inputLevel, double gain)
 }
 
 void FindCarrierToNoiseExtremes(int slot, int begin, int end) {
-    double least = 10000.0;
-    double greatest = 0.0;
-    if (begin < end)
-        least = greatest = OutletCarrierToNoise[begin];
-    for (int i = begin; i < end; ++i) {
-        const double cn = OutletCarrierToNoise[i];
-        if (cn < least)
-            least = cn;
-        if (cn > greatest)
-            greatest = cn;
-    }
-    MinCarrierToNoise[slot] = least;
-    MaxCarrierToNoise[slot] = greatest;
+    const Extremes e = FindExtremes(OutletCarrierToNoise, begin, end);
+    MinCarrierToNoise[slot] = e.least;
+    MaxCarrierToNoise[slot] = e.greatest;
+}
+
+void EvaluateRange(int slot, int begin, int end, double inputLevel, double gain,
+                   double referenceLevel, double noiseVoltage, double maxOutputLevel) {
+    AppendEntryResults(begin, end, inputLevel, gain, referenceLevel, noiseVoltage);
+    FindCarrierToNoiseExtremes(slot, begin, end);
+    TurnAttenuationExtremesIntoLevels(slot, inputLevel, gain);
+    RaiseOverloadWhenAbove(inputLevel + gain, maxOutputLevel);
 }
 
 double RegulatedGain(const AmplifierInput& amplifier, bool fixedGain, double inputLevel,

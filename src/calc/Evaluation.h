@@ -53,6 +53,11 @@ double OutletCarrierToNoiseFor(double networkNoiseFactor, double referenceLevel,
 void AppendEntryResults(int begin, int end, double inputLevel, double gain,
                         double referenceLevel, double noiseVoltage);
 
+// The entries [begin, end) of a slot whose attenuation extremes are known: their levels
+// and C/N, the slot's extremes, and the overload check of the amplifier that serves them.
+void EvaluateRange(int slot, int begin, int end, double inputLevel, double gain,
+                   double referenceLevel, double noiseVoltage, double maxOutputLevel);
+
 // 10^(0.1 × figure): a noise factor or power gain from its value in dB.
 double FromDecibels(double figure);
 

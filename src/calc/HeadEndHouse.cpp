@@ -46,11 +46,8 @@ void EvaluateHouseChannel(int k) {
     FindBandFrequency(k);
     const double gain = InLowBand(BandFrequency) ? AmplifierGains[0] : AmplifierGains[1];
     SetUpChannelStages(k, FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
-    AppendEntryResults(begin, ChannelRangeEnd, inputLevel, gain, ChannelInputs[k].AntennaLevel,
-                       kTvNoiseVoltage);
-    FindCarrierToNoiseExtremes(slot, begin, ChannelRangeEnd);
-    TurnAttenuationExtremesIntoLevels(slot, inputLevel, gain);
-    RaiseOverloadWhenAbove(inputLevel + gain, TvAmplifier.MaxOutputLevel);
+    EvaluateRange(slot, begin, ChannelRangeEnd, inputLevel, gain, ChannelInputs[k].AntennaLevel,
+                  kTvNoiseVoltage, TvAmplifier.MaxOutputLevel);
 }
 
 void EvaluateHouseFm() {
@@ -63,11 +60,8 @@ void EvaluateHouseFm() {
                                       MinOutletLevel[slot], kFmTargetLevel);
     const double gain = AmplifierGains[2];
     SetUpFmStages(FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
-    AppendEntryResults(begin, ChannelRangeEnd, inputLevel, gain, FmInput.AntennaLevel,
-                       kFmNoiseVoltage);
-    FindCarrierToNoiseExtremes(slot, begin, ChannelRangeEnd);
-    TurnAttenuationExtremesIntoLevels(slot, inputLevel, gain);
-    RaiseOverloadWhenAbove(inputLevel + gain, TvAmplifier.MaxOutputLevel);
+    EvaluateRange(slot, begin, ChannelRangeEnd, inputLevel, gain, FmInput.AntennaLevel,
+                  kFmNoiseVoltage, TvAmplifier.MaxOutputLevel);
 }
 
 }  // namespace

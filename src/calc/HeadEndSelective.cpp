@@ -22,11 +22,8 @@ void EvaluateSelectiveChannel(int k) {
                                       MinOutletLevel[slot], kTvTargetLevel);
     const double gain = AmplifierGains[k];
     SetUpChannelStages(k, FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
-    AppendEntryResults(begin, end, inputLevel, gain, ChannelInputs[k].AntennaLevel,
-                       kTvNoiseVoltage);
-    FindCarrierToNoiseExtremes(slot, begin, end);
-    TurnAttenuationExtremesIntoLevels(slot, inputLevel, gain);
-    RaiseOverloadWhenAbove(inputLevel + gain, TvAmplifier.MaxOutputLevel);
+    EvaluateRange(slot, begin, end, inputLevel, gain, ChannelInputs[k].AntennaLevel,
+                  kTvNoiseVoltage, TvAmplifier.MaxOutputLevel);
 }
 
 void EvaluateSelectiveFm() {
@@ -40,10 +37,8 @@ void EvaluateSelectiveFm() {
                                        MinOutletLevel[slot], kFmTargetLevel);
     const double gain = AmplifierGains[10];
     SetUpFmStages(FromDecibels(FmAmplifier.NoiseFigure), FromDecibels(gain));
-    AppendEntryResults(begin, end, inputLevel, gain, FmInput.AntennaLevel, kFmNoiseVoltage);
-    FindCarrierToNoiseExtremes(slot, begin, end);
-    TurnAttenuationExtremesIntoLevels(slot, inputLevel, gain);
-    RaiseOverloadWhenAbove(inputLevel + gain, FmAmplifier.MaxOutputLevel);
+    EvaluateRange(slot, begin, end, inputLevel, gain, FmInput.AntennaLevel,
+                  kFmNoiseVoltage, FmAmplifier.MaxOutputLevel);
 }
 
 }  // namespace
