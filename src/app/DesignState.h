@@ -8,17 +8,17 @@ class QWidget;
 
 // Losses and distances of the passive network (page 2) and the combiner loss (page 4).
 struct NetworkInput {
-    double TerminalOutletLoss;            // 0
-    double ThroughOutletLoss;             // 1
-    double ThroughOutletTapLoss;          // 2
-    double DistributionCableAttenuation;  // 3, dB/100 m at 200 MHz
-    double AntennaCableAttenuation;       // 4
-    double SplitterLoss1;                 // 5
-    double SplitterLoss2a;                // 6
-    double SplitterLoss2b;                // 7
-    double SplitterSpacing;               // 8, m
-    double HeadEndToSplitterDistance;     // 9, m
-    double CombinerLoss;                  // 10
+    double TerminalOutletLoss;                 // 0
+    double ThroughOutletLoss;                  // 1
+    double ThroughOutletTapLoss;               // 2
+    double DistributionCableAttenuation;       // 3, dB/100 m at 200 MHz
+    double AntennaCableAttenuation;            // 4
+    double SplitterLoss1;                      // 5
+    double SplitterLoss2a;                     // 6
+    double SplitterLoss2b;                     // 7
+    double SplitterSpacing;                    // 8, m
+    double HeadEndToSplitterDistance;          // 9, m
+    double CombinerLoss;                       // 10
     double SplitterToFirstOutletDistance[10];  // 11..20, m
 };
 

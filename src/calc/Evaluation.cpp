@@ -187,8 +187,8 @@ double OutletCarrierToNoiseFor(double networkNoiseFactor, double referenceLevel,
     return CarrierToNoise;
 }
 
-void AppendEntryResults(int begin, int end, double inputLevel, double gain,
-                        double referenceLevel, double noiseVoltage) {
+void AppendEntryResults(int begin, int end, double inputLevel, double gain, double referenceLevel,
+                        double noiseVoltage) {
     for (int i = begin; i < end; ++i) {
         const double attenuation = OutletAttenuations[i];
         OutletLevels.push_back((inputLevel + gain) - attenuation);

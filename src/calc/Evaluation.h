@@ -50,8 +50,8 @@ double OutletCarrierToNoiseFor(double networkNoiseFactor, double referenceLevel,
                                double noiseVoltage);
 
 // Appends the level and C/N of the entries [begin, end), with the stages set up.
-void AppendEntryResults(int begin, int end, double inputLevel, double gain,
-                        double referenceLevel, double noiseVoltage);
+void AppendEntryResults(int begin, int end, double inputLevel, double gain, double referenceLevel,
+                        double noiseVoltage);
 
 // The entries [begin, end) of a slot whose attenuation extremes are known: their levels
 // and C/N, the slot's extremes, and the overload check of the amplifier that serves them.

@@ -39,8 +39,7 @@ FeedPath VerticalPath(int branches, int branch) {
     const RiserSide side = SideOf(branches, branch);
     if (side.size == 1)
         return {1, 0, 0, 0};
-    const bool onEndSplitter =
-        side.first ? side.position <= 1 : side.position >= side.size - 2;
+    const bool onEndSplitter = side.first ? side.position <= 1 : side.position >= side.size - 2;
     if (onEndSplitter)
         return {2, side.size - 2, 0, side.size - 1};
     const int tap = side.first ? side.size - side.position : side.position + 1;
@@ -52,12 +51,9 @@ FeedPath VerticalPath(int branches, int branch) {
 FeedPath Vertical2Path(int branches, int branch) {
     const RiserSide side = SideOf(branches, branch);
     switch (side.size) {
-    case 1:
-        return {1, 0, 0, 0};
-    case 2:
-        return {2, 0, 0, 1};
-    case 3:
-        return {1, 1, 0, 1};
+    case 1: return {1, 0, 0, 0};
+    case 2: return {2, 0, 0, 1};
+    case 3: return {1, 1, 0, 1};
     case 4:
         // Seven branches are wired with the three-way loss on side 1's outer splitters.
         if (branches == 7 && side.first)
@@ -85,9 +81,7 @@ FeedPath HorizontalPath(int branches, int branch) {
 
 // A loss that is not on the path is left out rather than multiplied by zero, so that it
 // has no effect whatever it holds.
-double AddLoss(double sum, int times, double loss) {
-    return times == 0 ? sum : sum + times * loss;
-}
+double AddLoss(double sum, int times, double loss) { return times == 0 ? sum : sum + times * loss; }
 
 void ComputeFeedLoss(PathRule rule) {
     const int n = CalcBranchCount;

@@ -56,8 +56,8 @@ void EvaluateHouseFm() {
     ChannelRangeEnd = OutletEntryCount;
     const int begin = ChannelStartIndex[10];
     FindAttenuationExtremes(slot, begin, ChannelRangeEnd);
-    AmplifierGains[2] = RegulatedGain(TvAmplifier, FixedTvGain(), inputLevel,
-                                      MinOutletLevel[slot], kFmTargetLevel);
+    AmplifierGains[2] =
+        RegulatedGain(TvAmplifier, FixedTvGain(), inputLevel, MinOutletLevel[slot], kFmTargetLevel);
     const double gain = AmplifierGains[2];
     SetUpFmStages(FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
     EvaluateRange(slot, begin, ChannelRangeEnd, inputLevel, gain, FmInput.AntennaLevel,

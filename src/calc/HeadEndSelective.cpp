@@ -18,8 +18,8 @@ void EvaluateSelectiveChannel(int k) {
     const int begin = ChannelStartIndex[k];
     const int end = ChannelRangeEnd;
     FindAttenuationExtremes(slot, begin, end);
-    AmplifierGains[k] = RegulatedGain(TvAmplifier, FixedTvGain(), inputLevel,
-                                      MinOutletLevel[slot], kTvTargetLevel);
+    AmplifierGains[k] =
+        RegulatedGain(TvAmplifier, FixedTvGain(), inputLevel, MinOutletLevel[slot], kTvTargetLevel);
     const double gain = AmplifierGains[k];
     SetUpChannelStages(k, FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
     EvaluateRange(slot, begin, end, inputLevel, gain, ChannelInputs[k].AntennaLevel,
@@ -33,12 +33,12 @@ void EvaluateSelectiveFm() {
     const int begin = ChannelStartIndex[10];
     const int end = ChannelRangeEnd;
     FindAttenuationExtremes(slot, begin, end);
-    AmplifierGains[10] = RegulatedGain(FmAmplifier, FixedFmGain(), inputLevel,
-                                       MinOutletLevel[slot], kFmTargetLevel);
+    AmplifierGains[10] =
+        RegulatedGain(FmAmplifier, FixedFmGain(), inputLevel, MinOutletLevel[slot], kFmTargetLevel);
     const double gain = AmplifierGains[10];
     SetUpFmStages(FromDecibels(FmAmplifier.NoiseFigure), FromDecibels(gain));
-    EvaluateRange(slot, begin, end, inputLevel, gain, FmInput.AntennaLevel,
-                  kFmNoiseVoltage, FmAmplifier.MaxOutputLevel);
+    EvaluateRange(slot, begin, end, inputLevel, gain, FmInput.AntennaLevel, kFmNoiseVoltage,
+                  FmAmplifier.MaxOutputLevel);
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ void EvaluateWidebandFm(double gain) {
     const int begin = ChannelStartIndex[10];
     ChannelRangeEnd = OutletEntryCount;
     SetUpFmStages(FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
-    AppendEntryResults(begin, ChannelRangeEnd, HeadEndInputLevels[10], gain,
-                       FmInput.AntennaLevel, kFmNoiseVoltage);
+    AppendEntryResults(begin, ChannelRangeEnd, HeadEndInputLevels[10], gain, FmInput.AntennaLevel,
+                       kFmNoiseVoltage);
     FindCarrierToNoiseExtremes(60, begin, ChannelRangeEnd);
     RaiseOverloadWhenAbove(HeadEndInputLevels[10] + gain, TvAmplifier.MaxOutputLevel);
 }

@@ -35,5 +35,5 @@ inline constexpr int kSingleRiserAxis = 174;     // the horizontal network's onl
 // y of the horizontal runs: branches 1 and 2 on the first floor, 3 and 4 on the next...
 inline constexpr int kHorizontalFirstRow = 211;
 inline constexpr int kHorizontalRowStep = 55;
-inline constexpr int kRightRunStart = 17;   // odd branches run rightwards from x 17
-inline constexpr int kLeftRunStart = 334;   // even branches leftwards from x 334
+inline constexpr int kRightRunStart = 17;  // odd branches run rightwards from x 17
+inline constexpr int kLeftRunStart = 334;  // even branches leftwards from x 334

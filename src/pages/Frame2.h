@@ -12,14 +12,14 @@ public:
 
     vcl::TGroupBox* Ramec1;  // "Větve"
     vcl::TLabel* Label1;
-    vcl::TComboBox* PocetVetviCB;  // item i stands for i + 1 branches (star: outlets)
-    vcl::TGroupBox* Ramec2;        // "Zásuvky"
-    vcl::TGroupBox* GroupBox5;     // "Stejný počet zásuvek"
+    vcl::TComboBox* PocetVetviCB;     // item i stands for i + 1 branches (star: outlets)
+    vcl::TGroupBox* Ramec2;           // "Zásuvky"
+    vcl::TGroupBox* GroupBox5;        // "Stejný počet zásuvek"
     vcl::TRadioButton* RadioButton5;  // "Ve všech větvích": one count for all
     vcl::TRadioButton* RadioButton4;  // "Nikde": a count per branch
     TFrame8* Frame81;
-    vcl::TGroupBox* Ramec3;        // the distances
-    vcl::TGroupBox* GroupBox6;     // "Stejná vzdálenost zásuvek"
+    vcl::TGroupBox* Ramec3;           // the distances
+    vcl::TGroupBox* GroupBox6;        // "Stejná vzdálenost zásuvek"
     vcl::TRadioButton* RadioButton2;  // "Ve všech větvích": one common distance
     vcl::TRadioButton* RadioButton6;  // "V jedné větvi": one distance per branch
     vcl::TRadioButton* RadioButton1;  // "Nikde": every distance on its own

@@ -26,9 +26,9 @@ TFrame3::TFrame3(QWidget* parent) : vcl::TFrame(parent) {
 }
 
 void TFrame3::BindHandlers() {
-    for (vcl::TEdit* edit : {VzdalenostodHSkRText, VzdalenostodRkRText, Kabel1Text, Kabel2Text,
-                             KoncovaUtlumText, PrubeznaPruchoziText, PrubeznaVazebniText,
-                             Param1Text, Param2aText, Param2bText})
+    for (vcl::TEdit* edit :
+         {VzdalenostodHSkRText, VzdalenostodRkRText, Kabel1Text, Kabel2Text, KoncovaUtlumText,
+          PrubeznaPruchoziText, PrubeznaVazebniText, Param1Text, Param2aText, Param2bText})
         vcl::SetNumericFilter(edit);
     for (vcl::TEdit* edit : VzdalenostodRkUZText)
         vcl::SetNumericFilter(edit);

@@ -27,9 +27,8 @@ void TFrame5::BindHandlers() {
 }
 
 std::array<vcl::TEdit*, 9> TFrame5::Edits() const {
-    return {SlucovaciUtlumText, ZesileniText,     SumoveCisloText,
-            MaxUrovenText,      RegulaceText,     ZesileniVKVText,
-            SumoveCisloVKVText, RegulaceVKVText,  MaxUrovenVKVText};
+    return {SlucovaciUtlumText, ZesileniText,       SumoveCisloText, MaxUrovenText,   RegulaceText,
+            ZesileniVKVText,    SumoveCisloVKVText, RegulaceVKVText, MaxUrovenVKVText};
 }
 
 void TFrame5::SetCombinerLossShown(bool shown) {

@@ -35,10 +35,10 @@ public:
     vcl::TLabel* Label4;
     vcl::TEdit* RegulaceText;
     vcl::TLabel* Label5;
-    vcl::TCheckBox* CheckBox1;     // "Pevné zesílení" of the TV amplifier
-    vcl::TButton* SpeedButton1;    // insert
-    vcl::TButton* SpeedButton5;    // save
-    vcl::TButton* SpeedButton4;    // clear
+    vcl::TCheckBox* CheckBox1;   // "Pevné zesílení" of the TV amplifier
+    vcl::TButton* SpeedButton1;  // insert
+    vcl::TButton* SpeedButton5;  // save
+    vcl::TButton* SpeedButton4;  // clear
 
     // The FM amplifier of a selective head-end.
     vcl::TGroupBox* GroupBox3;  // "Zesilovač pro VKV pásmo"
@@ -54,10 +54,10 @@ public:
     vcl::TLabel* Label13;
     vcl::TEdit* RegulaceVKVText;
     vcl::TLabel* Label14;
-    vcl::TCheckBox* CheckBox2;     // "Pevné zesílení" of the FM amplifier
-    vcl::TButton* SpeedButton10;   // insert
-    vcl::TButton* SpeedButton11;   // save
-    vcl::TButton* SpeedButton12;   // clear
+    vcl::TCheckBox* CheckBox2;    // "Pevné zesílení" of the FM amplifier
+    vcl::TButton* SpeedButton10;  // insert
+    vcl::TButton* SpeedButton11;  // save
+    vcl::TButton* SpeedButton12;  // clear
 
     vcl::TGroupBox* GroupBox4;
     vcl::TImage* Image1;

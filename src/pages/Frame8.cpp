@@ -61,8 +61,9 @@ void CheckOutletCountsComplete() {
     TFrame2* page = Form1->Frame21;
     const auto& lists = page->Frame81->PocetZasuvekCB;
     if (page->RadioButton4->Checked()) {
-        const auto chosen = std::count_if(lists.begin(), lists.end(),
-                                          [](const vcl::TComboBox* l) { return l->ItemIndex() >= 0; });
+        const auto chosen = std::count_if(lists.begin(), lists.end(), [](const vcl::TComboBox* l) {
+            return l->ItemIndex() >= 0;
+        });
         if (chosen == BranchCount) {
             SetDistanceRadiosEnabled(page, true);
             page->Frame71->hide();

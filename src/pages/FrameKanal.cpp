@@ -38,10 +38,21 @@ void TFrameKanal::BindHandlers() {
 }
 
 std::array<vcl::TEdit*, 16> TFrameKanal::Edits() const {
-    return {KanalNosnaNeboKanalText, KanalUrovenText, KanalKabelAkHSText, Edit1,
-            Demux[0], Demux[1], Demux[2], Demux[3], Demux[4], Demux[5],
-            KanalPredzesilovacZesileniText, KanalPredzesilovacSumCisloText,
-            KanalKonverzeNosnaNeboKanalText, Edit2, KanalKonverzeZesileniText,
+    return {KanalNosnaNeboKanalText,
+            KanalUrovenText,
+            KanalKabelAkHSText,
+            Edit1,
+            Demux[0],
+            Demux[1],
+            Demux[2],
+            Demux[3],
+            Demux[4],
+            Demux[5],
+            KanalPredzesilovacZesileniText,
+            KanalPredzesilovacSumCisloText,
+            KanalKonverzeNosnaNeboKanalText,
+            Edit2,
+            KanalKonverzeZesileniText,
             KanalKonverzeMaxUrovenText};
 }
 

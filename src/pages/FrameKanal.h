@@ -35,7 +35,7 @@ public:
     vcl::TRadioButton* RadioButton2;    // "Převod DVB-T na analogový signál"
     vcl::TLabel* Label6;                // "Kanál:" / "Střední frekvence:"
     vcl::TEdit* KanalNosnaNeboKanalText;
-    vcl::TLabel* ChannelUnitLabel;      // "[-]" / "[MHz]"
+    vcl::TLabel* ChannelUnitLabel;  // "[-]" / "[MHz]"
     vcl::TLabel* Label7;
     vcl::TEdit* KanalUrovenText;
     vcl::TLabel* Label8;
@@ -84,12 +84,13 @@ public:
 
     // Group "Převod DVB-T na analogový signál": the demultiplexer.
     vcl::TGroupBox* FrameKanalGB4;
-    vcl::TLabel* Label4;          // the prompt, for channels or for frequencies
-    vcl::TGroupBox* GroupBox2;    // "Zadáno"
+    vcl::TLabel* Label4;              // the prompt, for channels or for frequencies
+    vcl::TGroupBox* GroupBox2;        // "Zadáno"
     vcl::TRadioButton* RadioButton3;  // "kanál"
     vcl::TRadioButton* RadioButton4;  // "frekvence"
-    std::array<vcl::TLabel*, 6> ProgrammeLabel{};  // Label27, Label30, Label28, Label31, Label29, Label32
-    std::array<vcl::TEdit*, 6> Demux{};            // programmes 1..6
+    std::array<vcl::TLabel*, 6>
+        ProgrammeLabel{};                // Label27, Label30, Label28, Label31, Label29, Label32
+    std::array<vcl::TEdit*, 6> Demux{};  // programmes 1..6
     // Unit labels of the programmes 1..6: Label9, Label23, Label25, Label22, Label26, Label16.
     std::array<vcl::TLabel*, 6> ProgrammeUnitLabel{};
     vcl::TLabel* Label24;

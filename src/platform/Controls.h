@@ -41,6 +41,7 @@ public:
     // From code: the handler runs once before this returns when the state changes;
     // its exception reaches the caller.
     void SetChecked(bool checked);
+
 private:
     bool codeChange_ = false;
 };
@@ -52,6 +53,7 @@ public:
     bool Checked() const { return isChecked(); }
     // Checking runs the handler when the button was not checked; unchecking runs nothing.
     void SetChecked(bool checked);
+
 private:
     bool codeChange_ = false;
 };
@@ -68,6 +70,7 @@ public:
     int Count() const { return count(); }
     QString ItemText(int index) const { return itemText(index); }
     QString Text() const { return currentIndex() >= 0 ? currentText() : QString(); }
+
 private:
     bool codeChange_ = false;
     bool userChange_ = false;
@@ -80,6 +83,7 @@ public:
     std::function<void(QChar& key)> OnKeyPress;
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
@@ -98,6 +102,7 @@ public:
     void SetColor(TColor color);  // background, as the class library's Color
     void SetFontColor(TColor color);
     void SetTransparent();
+
 private:
     bool autoSize_ = true;
 };
@@ -130,9 +135,11 @@ public:
     const QImage& Picture() const { return picture_; }
     // Draws a picture with all its pixels at (x, y) onto this picture's canvas.
     void Draw(int x, int y, const QImage& tile);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     QImage picture_;
 };
@@ -153,17 +160,19 @@ public:
     Handler OnActivate;
     Handler OnClose;
     void SetClientSize(int width, int height);
-    void SetOuterSize(int width, int height);  // the window's outer size, as far as the platform lets
+    void SetOuterSize(int width,
+                      int height);  // the window's outer size, as far as the platform lets
     int OuterWidth() const { return outerWidth_; }
     int OuterHeight() const { return outerHeight_; }
-    void ShowModal();      // through the dialogs interface
-    void RunModalLoop();   // the real modal loop
+    void ShowModal();     // through the dialogs interface
+    void RunModalLoop();  // the real modal loop
     void Close() { close(); }
-    void NotifyShown();    // runs a pending activation now
+    void NotifyShown();  // runs a pending activation now
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QEventLoop* loop_ = nullptr;
     bool activatePending_ = false;

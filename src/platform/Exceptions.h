@@ -10,15 +10,26 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message);
     QString Message() const { return message_; }
+
 private:
     QString message_;
 };
 
-class EConvertError : public Exception { using Exception::Exception; };
-class EFOpenError : public Exception { using Exception::Exception; };
-class EFCreateError : public Exception { using Exception::Exception; };
-class EInvalidGraphic : public Exception { using Exception::Exception; };
-class ERangeError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+class EFOpenError : public Exception {
+    using Exception::Exception;
+};
+class EFCreateError : public Exception {
+    using Exception::Exception;
+};
+class EInvalidGraphic : public Exception {
+    using Exception::Exception;
+};
+class ERangeError : public Exception {
+    using Exception::Exception;
+};
 
 using Handler = std::function<void()>;
 

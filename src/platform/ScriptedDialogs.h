@@ -18,8 +18,8 @@ struct ShownDialog {
 class ScriptedDialogs : public Dialogs {
 public:
     std::vector<ShownDialog> shown;
-    std::deque<bool> questionAnswers;   // an unscripted question is answered No
-    std::deque<QString> fileNames;      // an empty or missing name cancels the dialog
+    std::deque<bool> questionAnswers;  // an unscripted question is answered No
+    std::deque<QString> fileNames;     // an empty or missing name cancels the dialog
     // Run while a window is shown modally, keyed by its objectName; the window is
     // closed when the script returns.
     std::map<QString, std::function<void(TForm*)>> modalScripts;

@@ -57,11 +57,8 @@ bool TScrollBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        FitClient();
-        break;
-    default:
-        break;
+    case QEvent::HideToParent: FitClient(); break;
+    default: break;
     }
     return false;
 }

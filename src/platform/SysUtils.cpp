@@ -37,8 +37,8 @@ Decimal ToDecimal(double value, int significant) {
     if (value == 0.0)
         return d;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                             significant - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
     std::string s(buf, res.ptr);
     std::size_t e = s.find('e');
     std::string mantissa = s.substr(0, e);

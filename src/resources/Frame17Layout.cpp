@@ -34,10 +34,11 @@ void TFrame17::CreateComponents() {
         const bool right = b % 2 == 1;
         const int top = 32 * (b / 2);
         const QString n = QString::number(b + 1);
-        VzdalenostPopisA[b] =
-            BoldLabel(this, "VzdalenostPopis" + n + "a", right ? 272 : 48, 20 + top, "Větev " + n + ":");
+        VzdalenostPopisA[b] = BoldLabel(this, "VzdalenostPopis" + n + "a", right ? 272 : 48,
+                                        20 + top, "Větev " + n + ":");
         VzdalenostText[b] = DistanceEdit(this, "VzdalenostText" + n, right ? 328 : 104, 16 + top);
-        VzdalenostPopisB[b] = UnitLabel(this, "VzdalenostPopis" + n + "b", right ? 456 : 232, 20 + top);
+        VzdalenostPopisB[b] =
+            UnitLabel(this, "VzdalenostPopis" + n + "b", right ? 456 : 232, 20 + top);
     }
     VzdalenostSpolecnaPopisa =
         BoldLabel(this, "VzdalenostSpolecnaPopisa", 8, 20, "Vzdálenost mezi zásuvkami:");

@@ -4,7 +4,8 @@
 using namespace vcl;
 
 namespace {
-TRadioButton* Radio(QWidget* parent, const QString& name, int left, int width, const QString& caption) {
+TRadioButton* Radio(QWidget* parent, const QString& name, int left, int width,
+                    const QString& caption) {
     TRadioButton* r = Make<TRadioButton>(parent, name, left, 16, width, 17);
     r->setText(caption);
     r->setEnabled(false);

@@ -67,8 +67,10 @@ void TFrame3::CreateComponents() {
     PopisKoncova2 = Caption(Ramec3, "PopisKoncova2", 24, 56, "Útlum:");
     KoncovaUtlumText = Edit(Ramec3, "KoncovaUtlumText", 24, 72, 73);
     PopisKoncova3 = Caption(Ramec3, "PopisKoncova3", 99, 76, "[dB]");
-    TlacitkoVlozKoncova = MakeCatalogueButton(Ramec3, "TlacitkoVlozKoncova", CatalogueGlyph::Insert, 120, 16);
-    TlacitkoUlozKoncova = MakeCatalogueButton(Ramec3, "TlacitkoUlozKoncova", CatalogueGlyph::Save, 144, 16);
+    TlacitkoVlozKoncova =
+        MakeCatalogueButton(Ramec3, "TlacitkoVlozKoncova", CatalogueGlyph::Insert, 120, 16);
+    TlacitkoUlozKoncova =
+        MakeCatalogueButton(Ramec3, "TlacitkoUlozKoncova", CatalogueGlyph::Save, 144, 16);
     TlacitkoOdstranKoncova =
         MakeCatalogueButton(Ramec3, "TlacitkoOdstranKoncova", CatalogueGlyph::Clear, 168, 16);
     PruchoziPopis5 = Caption(Ramec3, "PruchoziPopis5", 208, 24, "Průběžná zásuvka:");
@@ -80,7 +82,8 @@ void TFrame3::CreateComponents() {
     PruchoziPopis4 = Caption(Ramec3, "PruchoziPopis4", 483, 76, "[dB]");
     TlacitkoVlozPruchozi =
         MakeCatalogueButton(Ramec3, "TlacitkoVlozPruchozi", CatalogueGlyph::Insert, 304, 16);
-    TlacitkoUlozPruchozi = MakeCatalogueButton(Ramec3, "TlacitkoUlozPruchozi", CatalogueGlyph::Save, 328, 16);
+    TlacitkoUlozPruchozi =
+        MakeCatalogueButton(Ramec3, "TlacitkoUlozPruchozi", CatalogueGlyph::Save, 328, 16);
     TlacitkoOdstranPruchozi =
         MakeCatalogueButton(Ramec3, "TlacitkoOdstranPruchozi", CatalogueGlyph::Clear, 352, 16);
 
@@ -90,9 +93,12 @@ void TFrame3::CreateComponents() {
     Popis1a = Caption(Ramec4, "Popis1a", 24, 48, "Útlum:");
     Param1Text = Edit(Ramec4, "Param1Text", 24, 64, 73);
     Popis1b = Caption(Ramec4, "Popis1b", 99, 68, "[dB]");
-    TlacitkoVlozParam1 = MakeCatalogueButton(Ramec4, "TlacitkoVlozParam1", CatalogueGlyph::Insert, 120, 64);
-    TlacitkoUlozParam1 = MakeCatalogueButton(Ramec4, "TlacitkoUlozParam1", CatalogueGlyph::Save, 144, 64);
-    TlacitkoOdstranParam1 = MakeCatalogueButton(Ramec4, "TlacitkoOdstranParam1", CatalogueGlyph::Clear, 168, 64);
+    TlacitkoVlozParam1 =
+        MakeCatalogueButton(Ramec4, "TlacitkoVlozParam1", CatalogueGlyph::Insert, 120, 64);
+    TlacitkoUlozParam1 =
+        MakeCatalogueButton(Ramec4, "TlacitkoUlozParam1", CatalogueGlyph::Save, 144, 64);
+    TlacitkoOdstranParam1 =
+        MakeCatalogueButton(Ramec4, "TlacitkoOdstranParam1", CatalogueGlyph::Clear, 168, 64);
     Popis2 = Caption(Ramec4, "Popis2", 312, 24, "Trojnásobný rozbočovač:");
     Popis2aa = Caption(Ramec4, "Popis2aa", 312, 48, "Útlum:");
     Param2aText = Edit(Ramec4, "Param2aText", 312, 64, 73);
@@ -100,9 +106,12 @@ void TFrame3::CreateComponents() {
     Popis2ba = Caption(Ramec4, "Popis2ba", 440, 48, "Odbočovací útlum:");
     Param2bText = Edit(Ramec4, "Param2bText", 440, 64, 73);
     Popis2bb = Caption(Ramec4, "Popis2bb", 515, 68, "[dB]");
-    TlacitkoVlozParam2 = MakeCatalogueButton(Ramec4, "TlacitkoVlozParam2", CatalogueGlyph::Insert, 408, 64);
-    TlacitkoUlozParam2 = MakeCatalogueButton(Ramec4, "TlacitkoUlozParam2", CatalogueGlyph::Save, 432, 64);
-    TlacitkoOdstranParam2 = MakeCatalogueButton(Ramec4, "TlacitkoOdstranParam2", CatalogueGlyph::Clear, 456, 64);
+    TlacitkoVlozParam2 =
+        MakeCatalogueButton(Ramec4, "TlacitkoVlozParam2", CatalogueGlyph::Insert, 408, 64);
+    TlacitkoUlozParam2 =
+        MakeCatalogueButton(Ramec4, "TlacitkoUlozParam2", CatalogueGlyph::Save, 432, 64);
+    TlacitkoOdstranParam2 =
+        MakeCatalogueButton(Ramec4, "TlacitkoOdstranParam2", CatalogueGlyph::Clear, 456, 64);
 
     PicturePanel panel = CreatePicturePanel(this, 592, 16);
     GroupBox4 = panel.GroupBox4;

@@ -18,8 +18,8 @@ inline vcl::TEdit* MakeEdit(QWidget* parent, const QString& name, int left, int 
     return vcl::Make<vcl::TEdit>(parent, name, left, top, 121, 21);
 }
 
-inline vcl::TGroupBox* MakeGroup(QWidget* parent, const QString& name, int left, int top,
-                                 int width, int height, const QString& caption) {
+inline vcl::TGroupBox* MakeGroup(QWidget* parent, const QString& name, int left, int top, int width,
+                                 int height, const QString& caption) {
     vcl::TGroupBox* g = vcl::Make<vcl::TGroupBox>(parent, name, left, top, width, height);
     g->setTitle(caption);
     return g;
@@ -32,8 +32,8 @@ inline vcl::TRadioButton* MakeRadio(QWidget* parent, const QString& name, int le
     return r;
 }
 
-inline vcl::TCheckBox* MakeCheck(QWidget* parent, const QString& name, int left, int top,
-                                 int width, const QString& caption) {
+inline vcl::TCheckBox* MakeCheck(QWidget* parent, const QString& name, int left, int top, int width,
+                                 const QString& caption) {
     vcl::TCheckBox* c = vcl::Make<vcl::TCheckBox>(parent, name, left, top, width, 17);
     c->setText(caption);
     return c;

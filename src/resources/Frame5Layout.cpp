@@ -82,11 +82,11 @@ void TFrame5::CreateComponents() {
     GroupBox3 = MakeGroup(GroupBox1, "GroupBox3", 8, 328, 553, 169, "Zesilovač pro VKV pásmo");
     GroupBox3->hide();
     const auto fm = MakeAmplifierFields(
-        GroupBox3, {{{"Label9", "Zesílení:", "ZesileniVKVText", "Label10", "[dB]"},
-                     {"Label11", "Šumové číslo:", "SumoveCisloVKVText", "Label12", "[dB]"},
-                     {"Label16", "Max. výst. úroveň:", "MaxUrovenVKVText", "Label15", "[dBuV]"},
-                     {"Label13", "Rozsah regulace zesílení:", "RegulaceVKVText", "Label14",
-                      "[dB]"}}});
+        GroupBox3,
+        {{{"Label9", "Zesílení:", "ZesileniVKVText", "Label10", "[dB]"},
+          {"Label11", "Šumové číslo:", "SumoveCisloVKVText", "Label12", "[dB]"},
+          {"Label16", "Max. výst. úroveň:", "MaxUrovenVKVText", "Label15", "[dBuV]"},
+          {"Label13", "Rozsah regulace zesílení:", "RegulaceVKVText", "Label14", "[dB]"}}});
     Label9 = fm[0].label;
     ZesileniVKVText = fm[0].edit;
     Label10 = fm[0].unit;
@@ -100,7 +100,8 @@ void TFrame5::CreateComponents() {
     RegulaceVKVText = fm[3].edit;
     Label14 = fm[3].unit;
     CheckBox2 = MakeCheck(GroupBox3, "CheckBox2", 432, 128, 97, "Pevné zesílení");
-    SpeedButton10 = MakeCatalogueButton(GroupBox3, "SpeedButton10", CatalogueGlyph::Insert, 424, 48);
+    SpeedButton10 =
+        MakeCatalogueButton(GroupBox3, "SpeedButton10", CatalogueGlyph::Insert, 424, 48);
     SpeedButton11 = MakeCatalogueButton(GroupBox3, "SpeedButton11", CatalogueGlyph::Save, 448, 48);
     SpeedButton12 = MakeCatalogueButton(GroupBox3, "SpeedButton12", CatalogueGlyph::Clear, 474, 48);
 

@@ -36,18 +36,12 @@ constexpr char kLineSuffix[] = "abcde";
 
 // A programme row of a converted group; the row's Top is 32 + 16 (r - 1).
 constexpr LineItem kRowItems[] = {
-    {128, 74, "Úroveň signálu:", kNoValue},
-    {204, 3, nullptr, TFrame6::RowNearLevel},
-    {236, 32, "[dBuV]", kNoValue},
-    {280, 60, "Odstup C/N:", kNoValue},
-    {340, 3, nullptr, TFrame6::RowNearCn},
-    {372, 19, "[dB]", kNoValue},
-    {424, 74, "Úroveň signálu:", kNoValue},
-    {500, 3, nullptr, TFrame6::RowFarLevel},
-    {532, 32, "[dBuV]", kNoValue},
-    {584, 60, "Odstup C/N:", kNoValue},
-    {644, 3, nullptr, TFrame6::RowFarCn},
-    {676, 19, "[dB]", kNoValue},
+    {128, 74, "Úroveň signálu:", kNoValue}, {204, 3, nullptr, TFrame6::RowNearLevel},
+    {236, 32, "[dBuV]", kNoValue},          {280, 60, "Odstup C/N:", kNoValue},
+    {340, 3, nullptr, TFrame6::RowNearCn},  {372, 19, "[dB]", kNoValue},
+    {424, 74, "Úroveň signálu:", kNoValue}, {500, 3, nullptr, TFrame6::RowFarLevel},
+    {532, 32, "[dBuV]", kNoValue},          {584, 60, "Odstup C/N:", kNoValue},
+    {644, 3, nullptr, TFrame6::RowFarCn},   {676, 19, "[dB]", kNoValue},
 };
 constexpr char kRowSuffix[] = "ABCD";
 
@@ -80,8 +74,7 @@ TGroupBox* ResultGroup(QWidget* parent, const QString& name, int top, int height
 
 }  // namespace
 
-TLabel* TFrame6::CaptionLabel(QWidget* parent, int left, int top, int width,
-                              const QString& text) {
+TLabel* TFrame6::CaptionLabel(QWidget* parent, int left, int top, int width, const QString& text) {
     TLabel* label =
         Make<TLabel>(parent, "Label" + QString::number(++captionLabels_), left, top, width, 13);
     label->setAutoFillBackground(true);

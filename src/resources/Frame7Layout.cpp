@@ -5,7 +5,7 @@ using namespace vcl;
 namespace {
 constexpr int kColumnLeft[3] = {0, 188, 381};
 constexpr int kUnitLeft[3] = {124, 312, 504};
-}
+}  // namespace
 
 void TFrame7::CreateComponents() {
     setObjectName("Frame71");

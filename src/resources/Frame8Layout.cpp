@@ -17,7 +17,8 @@ void TFrame8::CreateComponents() {
         Label[b] = Make<TLabel>(client, "Label" + n, b == 0 ? 16 : left, 8 + 64 * row, 40, 13);
         Label[b]->SetCaption("Větev " + n);
         Label[b]->hide();
-        PocetZasuvekCB[b] = Make<TComboBox>(client, "PocetZasuvekCB" + n, left, 24 + 64 * row, 137, 21);
+        PocetZasuvekCB[b] =
+            Make<TComboBox>(client, "PocetZasuvekCB" + n, left, 24 + 64 * row, 137, 21);
         for (int i = 1; i <= 10; ++i)
             PocetZasuvekCB[b]->AddItem(QString::number(i));
         PocetZasuvekCB[b]->hide();

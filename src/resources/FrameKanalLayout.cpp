@@ -42,12 +42,12 @@ void TFrameKanal::CreateTopGroup() {
     KanalKabelAkHSText = MakeEdit(TopGroup, Numbered("Kanal", "KabelAkHSText"), 360, 112);
     Label10 = MakeLabel(TopGroup, "Label10", 480, 120, "[m]");
 
-    ChannelEntryGroup = MakeGroup(TopGroup, first ? "GroupBox3" : "GroupBox4", 24, 152, 121, 65,
-                                  "Zadáno");
+    ChannelEntryGroup =
+        MakeGroup(TopGroup, first ? "GroupBox3" : "GroupBox4", 24, 152, 121, 65, "Zadáno");
     KanalRBK = MakeRadio(ChannelEntryGroup, Numbered("Kanal", "RBK"), 8, 16, 105, "kanál");
     KanalRBK->setChecked(true);
-    KanalRBN = MakeRadio(ChannelEntryGroup, Numbered("Kanal", "RBN"), 8, 40, 110,
-                         "střední frekvence");
+    KanalRBN =
+        MakeRadio(ChannelEntryGroup, Numbered("Kanal", "RBN"), 8, 40, 110, "střední frekvence");
 
     CheckBox4 = MakeCheck(TopGroup, "CheckBox4", 192, 168, 137, "Analogový signál");
     CheckBox3 = MakeCheck(TopGroup, "CheckBox3", 192, 192, 137, "Zařazen slučovač");
@@ -58,25 +58,28 @@ void TFrameKanal::CreateTopGroup() {
 void TFrameKanal::CreateConverterGroup() {
     FrameKanalGB2 = MakeGroup(this, Numbered("FrameKanal", "GB2"), 2, 232, 553, 153, "Konverze");
     FrameKanalGB2->hide();
-    ConverterEntryLabel = MakeLabel(FrameKanalGB2, Number == 9 ? "Label5" : "Label3", 16, 24,
-                                    "Zadáno:");
-    KanalKonverzeRBK = MakeRadio(FrameKanalGB2, Numbered("Kanal", "KonverzeRBK"), 56, 24, 57,
-                                 "Kanál");
+    ConverterEntryLabel =
+        MakeLabel(FrameKanalGB2, Number == 9 ? "Label5" : "Label3", 16, 24, "Zadáno:");
+    KanalKonverzeRBK =
+        MakeRadio(FrameKanalGB2, Numbered("Kanal", "KonverzeRBK"), 56, 24, 57, "Kanál");
     KanalKonverzeRBK->setChecked(true);
-    KanalKonverzeRBN = MakeRadio(FrameKanalGB2, Numbered("Kanal", "KonverzeRBN"), 120, 24, 65,
-                                 "Nosná");
+    KanalKonverzeRBN =
+        MakeRadio(FrameKanalGB2, Numbered("Kanal", "KonverzeRBN"), 120, 24, 65, "Nosná");
     Label11 = MakeLabel(FrameKanalGB2, "Label11", 16, 48, "Zadejte kanál či nosnou obrazu:");
     KanalKonverzeNosnaNeboKanalText =
         MakeEdit(FrameKanalGB2, Numbered("Kanal", "KonverzeNosnaNeboKanalText"), 16, 64);
     Label34 = MakeLabel(FrameKanalGB2, "Label34", 224, 48, "Šumové číslo:");
     Edit2 = MakeEdit(FrameKanalGB2, "Edit2", 224, 64);
     Label35 = MakeLabel(FrameKanalGB2, "Label35", 344, 72, "[dB]");
-    SpeedButton1 = MakeCatalogueButton(FrameKanalGB2, "SpeedButton1", CatalogueGlyph::Insert, 408, 64);
-    SpeedButton5 = MakeCatalogueButton(FrameKanalGB2, "SpeedButton5", CatalogueGlyph::Save, 432, 64);
-    SpeedButton6 = MakeCatalogueButton(FrameKanalGB2, "SpeedButton6", CatalogueGlyph::Clear, 458, 64);
+    SpeedButton1 =
+        MakeCatalogueButton(FrameKanalGB2, "SpeedButton1", CatalogueGlyph::Insert, 408, 64);
+    SpeedButton5 =
+        MakeCatalogueButton(FrameKanalGB2, "SpeedButton5", CatalogueGlyph::Save, 432, 64);
+    SpeedButton6 =
+        MakeCatalogueButton(FrameKanalGB2, "SpeedButton6", CatalogueGlyph::Clear, 458, 64);
     Label14 = MakeLabel(FrameKanalGB2, "Label14", 16, 96, "Zesílení:");
-    KanalKonverzeZesileniText = MakeEdit(FrameKanalGB2, Numbered("Kanal", "KonverzeZesileniText"),
-                                         16, 112);
+    KanalKonverzeZesileniText =
+        MakeEdit(FrameKanalGB2, Numbered("Kanal", "KonverzeZesileniText"), 16, 112);
     Label12 = MakeLabel(FrameKanalGB2, "Label12", 136, 120, "[dB]");
     Label15 = MakeLabel(FrameKanalGB2, "Label15", 224, 96, "Max. výst. úroveň:");
     KanalKonverzeMaxUrovenText =
@@ -85,7 +88,8 @@ void TFrameKanal::CreateConverterGroup() {
 }
 
 void TFrameKanal::CreatePreamplifierGroup() {
-    FrameKanalGB3 = MakeGroup(this, Numbered("FrameKanal", "GB3"), 2, 385, 553, 97, "Předzesilovač");
+    FrameKanalGB3 =
+        MakeGroup(this, Numbered("FrameKanal", "GB3"), 2, 385, 553, 97, "Předzesilovač");
     FrameKanalGB3->hide();
     Label18 = MakeLabel(FrameKanalGB3, "Label18", 16, 32, "Zesílení:");
     KanalPredzesilovacZesileniText =
@@ -95,9 +99,12 @@ void TFrameKanal::CreatePreamplifierGroup() {
     KanalPredzesilovacSumCisloText =
         MakeEdit(FrameKanalGB3, Numbered("Kanal", "PredzesilovacSumCisloText"), 224, 48);
     Label19 = MakeLabel(FrameKanalGB3, "Label19", 344, 56, "[dB]");
-    SpeedButton2 = MakeCatalogueButton(FrameKanalGB3, "SpeedButton2", CatalogueGlyph::Insert, 384, 48);
-    SpeedButton3 = MakeCatalogueButton(FrameKanalGB3, "SpeedButton3", CatalogueGlyph::Save, 408, 48);
-    SpeedButton4 = MakeCatalogueButton(FrameKanalGB3, "SpeedButton4", CatalogueGlyph::Clear, 434, 48);
+    SpeedButton2 =
+        MakeCatalogueButton(FrameKanalGB3, "SpeedButton2", CatalogueGlyph::Insert, 384, 48);
+    SpeedButton3 =
+        MakeCatalogueButton(FrameKanalGB3, "SpeedButton3", CatalogueGlyph::Save, 408, 48);
+    SpeedButton4 =
+        MakeCatalogueButton(FrameKanalGB3, "SpeedButton4", CatalogueGlyph::Clear, 434, 48);
 }
 
 void TFrameKanal::CreateDemultiplexerGroup() {
@@ -111,14 +118,15 @@ void TFrameKanal::CreateDemultiplexerGroup() {
     // Created in keyboard order: the programmes, the entry mode, the output level.
     static const char* captionLabels[6] = {"Label27", "Label30", "Label28",
                                            "Label31", "Label29", "Label32"};
-    static const char* unitLabels[6] = {"Label9", "Label23", "Label25",
+    static const char* unitLabels[6] = {"Label9",  "Label23", "Label25",
                                         "Label22", "Label26", "Label16"};
     for (int p = 0; p < 6; ++p) {
         const int left = p % 2 == 0 ? 188 : 364;
         const int top = 48 + 32 * (p / 2);
-        ProgrammeLabel[p] = MakeLabel(FrameKanalGB4, captionLabels[p], left, top + 4,
-                                      QString("%1. :").arg(p + 1));
-        Demux[p] = MakeEdit(FrameKanalGB4, Numbered("Demux", "") + QChar(char16_t(u'a' + p)), left + 20, top);
+        ProgrammeLabel[p] =
+            MakeLabel(FrameKanalGB4, captionLabels[p], left, top + 4, QString("%1. :").arg(p + 1));
+        Demux[p] = MakeEdit(FrameKanalGB4, Numbered("Demux", "") + QChar(char16_t(u'a' + p)),
+                            left + 20, top);
         ProgrammeUnitLabel[p] = MakeLabel(FrameKanalGB4, unitLabels[p], left + 140, top + 8, "[-]");
     }
 

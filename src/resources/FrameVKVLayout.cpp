@@ -28,7 +28,8 @@ void TFrameVKV::CreateComponents() {
     Label17 = MakeLabel(FrameVKVGB3, "Label17", 224, 32, "Šumové číslo:");
     VKVPredzesilovacSumCisloText = MakeEdit(FrameVKVGB3, "VKVPredzesilovacSumCisloText", 224, 48);
     Label19 = MakeLabel(FrameVKVGB3, "Label19", 344, 56, "[dB]");
-    SpeedButton2 = MakeCatalogueButton(FrameVKVGB3, "SpeedButton2", CatalogueGlyph::Insert, 384, 48);
+    SpeedButton2 =
+        MakeCatalogueButton(FrameVKVGB3, "SpeedButton2", CatalogueGlyph::Insert, 384, 48);
     SpeedButton3 = MakeCatalogueButton(FrameVKVGB3, "SpeedButton3", CatalogueGlyph::Save, 408, 48);
     SpeedButton4 = MakeCatalogueButton(FrameVKVGB3, "SpeedButton4", CatalogueGlyph::Clear, 434, 48);
 }

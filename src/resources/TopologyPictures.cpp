@@ -71,8 +71,10 @@ void Wire(QPainter& p, QPoint a, QPoint b, int width, const QColor& colour) {
 
 // 5 x 7 letters, drawn pixel by pixel so that they stay sharp at this size.
 void Glyph(QPainter& p, char letter, int left, int top, const QColor& colour) {
-    static const char* const kR[7] = {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"};
-    static const char* const kO[7] = {".XXX.", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."};
+    static const char* const kR[7] = {"XXXX.", "X...X", "X...X", "XXXX.",
+                                      "X.X..", "X..X.", "X...X"};
+    static const char* const kO[7] = {".XXX.", "X...X", "X...X", "X...X",
+                                      "X...X", "X...X", ".XXX."};
     const char* const* rows = letter == 'R' ? kR : kO;
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 5; ++x)
@@ -109,7 +111,9 @@ void Building(QPainter& p, const QRect& front, int roofDepth, int roofInset) {
 
 void Basement(QPainter& p, const QRect& r) { p.fillRect(r.adjusted(1, 1, -1, -1), kBasement); }
 
-void FloorLine(QPainter& p, int x1, int x2, int y) { p.fillRect(x1, y, x2 - x1 + 1, 1, kFloorLine); }
+void FloorLine(QPainter& p, int x1, int x2, int y) {
+    p.fillRect(x1, y, x2 - x1 + 1, 1, kFloorLine);
+}
 
 // The head-end amplifier: a box with the amplifier's triangle pointing down the trunk.
 void HeadEnd(QPainter& p, const QRect& r) {
@@ -142,8 +146,8 @@ void Antenna(QPainter& p, int x, int baseY, int topY, int boom) {
 // One cable per outlet from ports side by side below `port`: down to a level of its
 // own, across and down to its outlet. The outer outlets take the upper levels, so no
 // two cables cross. The outlets must be ordered by x.
-void StarCables(QPainter& p, QPoint port, int levelTop, int step, const std::vector<QPoint>& outlets,
-                double radius) {
+void StarCables(QPainter& p, QPoint port, int levelTop, int step,
+                const std::vector<QPoint>& outlets, double radius) {
     const int n = int(outlets.size());
     for (int i = 0; i < n; ++i) {
         const QPoint o = outlets[i];
@@ -195,7 +199,8 @@ QPoint SlotCorner(const Branch& b, int i) {
 // Outlet j sits where tile j - 1 ends and tile j begins: beside a riser, below a run.
 QPointF OutletCentre(const Branch& b, int j) {
     switch (b.run) {
-    case Run::Up: return {b.axis + kTileWidth + 4.5, double(b.start + kTileHeight - kTileStepUp * j)};
+    case Run::Up:
+        return {b.axis + kTileWidth + 4.5, double(b.start + kTileHeight - kTileStepUp * j)};
     case Run::Left:
         return {double(b.start + kTileWidth - kTileStepAcross * j), b.axis + kTileHeight + 4.5};
     case Run::Right: return {double(b.start + kTileStepAcross * j), b.axis + kTileHeight + 4.5};
@@ -271,7 +276,8 @@ void TapFeeds(QPainter& p, const RiserPlan& plan, const RiserFrame& f) {
     Wire(p, {lo, line}, {hi, line}, 2, kTrunk);
     Wire(p, {plan.shaftX, f.roofLine - 6}, {plan.shaftX, line}, 2, kTrunk);
     for (int axis : plan.axes) {
-        Wire(p, {RiserCentre(axis), line}, {RiserCentre(axis), plan.start + kTileHeight}, 2, kTrunk);
+        Wire(p, {RiserCentre(axis), line}, {RiserCentre(axis), plan.start + kTileHeight}, 2,
+             kTrunk);
         Part(p, {RiserCentre(axis), line}, 'O', 11);
     }
     if (lo < plan.shaftX && hi > plan.shaftX)
@@ -300,14 +306,15 @@ void SplitterFeeds(QPainter& p, const RiserPlan& plan, const RiserFrame& f) {
         const int centre = (first + last) / 2;
         Wire(p, {first, groupLine}, {last, groupLine}, 2, kTrunk);
         for (int axis : g)
-            Wire(p, {RiserCentre(axis), groupLine}, {RiserCentre(axis), plan.start + kTileHeight}, 2,
-                 kTrunk);
+            Wire(p, {RiserCentre(axis), groupLine}, {RiserCentre(axis), plan.start + kTileHeight},
+                 2, kTrunk);
         Wire(p, {centre, groupLine}, {centre, mainLine}, 2, kTrunk);
         splitters.push_back({centre, groupLine});
         joins.push_back(centre);
     }
     const auto [lo, hi] = std::minmax_element(joins.begin(), joins.end());
-    Wire(p, {std::min(*lo, plan.shaftX), mainLine}, {std::max(*hi, plan.shaftX), mainLine}, 2, kTrunk);
+    Wire(p, {std::min(*lo, plan.shaftX), mainLine}, {std::max(*hi, plan.shaftX), mainLine}, 2,
+         kTrunk);
     Wire(p, {plan.shaftX, f.roofLine - 6}, {plan.shaftX, mainLine}, 2, kTrunk);
     if (joins.size() > 1)
         splitters.push_back({plan.shaftX, mainLine});
@@ -405,7 +412,8 @@ QImage HorizontalPicture(int n, bool cabled) {
 QImage StarPicture(int n) {
     QImage img = BlankPicture(kWidth, kHeight);
     QPainter p(&img);
-    const int roofLine = 185, firstFloor = 256, floorHeight = 44, ground = firstFloor + 5 * floorHeight;
+    const int roofLine = 185, firstFloor = 256, floorHeight = 44,
+              ground = firstFloor + 5 * floorHeight;
     Building(p, QRect(QPoint(4, roofLine), QPoint(356, ground + 6)), 22, 30);
     Basement(p, QRect(QPoint(4, ground), QPoint(356, ground + 6)));
     for (int f = 0; f < 5; ++f)
@@ -551,7 +559,9 @@ QStringList DatPictureNames() {
     }
     for (int n = 1; n <= 24; ++n)
         names << "S_" + QString::number(n);
-    names << "S_F" << "EMPTY" << "Z";
+    names << "S_F"
+          << "EMPTY"
+          << "Z";
     return names;
 }
 

@@ -168,8 +168,8 @@ void FillTable(ResultTableLabels<Rows>& table, const TableFill& fill) {
 int FirstEntryOf(int signal) { return signal == kNoSignal ? 0 : ChannelStartIndex[signal]; }
 
 void FillStarTable(int signal) {
-    TableFill fill{FillBranchResultRow, ShowBranchTableColumnHeader, signal, BranchCount,
-                   FirstEntryOf(signal), BranchCount};
+    TableFill fill{FillBranchResultRow, ShowBranchTableColumnHeader, signal,
+                   BranchCount,         FirstEntryOf(signal),        BranchCount};
     FillTable(*Form15->Frame291, fill);
 }
 

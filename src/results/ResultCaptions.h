@@ -37,8 +37,7 @@ inline int DirectChannelClass(int k) {
 }
 
 // Judges one level and C/N pair in LimitCheckClass and colours the labels that show them.
-inline void JudgeValuePair(double level, double cn, vcl::TLabel* levelLabel,
-                           vcl::TLabel* cnLabel) {
+inline void JudgeValuePair(double level, double cn, vcl::TLabel* levelLabel, vcl::TLabel* cnLabel) {
     LimitCheckLevel = level;
     LimitCheckCn = cn;
     CheckSignalLimits();

@@ -17,10 +17,10 @@ constexpr int kTableColumns = 6;
 template <int Rows>
 struct ResultTableLabels {
     static constexpr int kRows = Rows;
-    std::array<vcl::TLabel*, Rows> RowCaption{};          // "Label1" ..
-    std::array<vcl::TLabel*, kTableColumns> Popis{};      // column headers "Popis1" ..
-    std::array<vcl::TLabel*, kTableColumns> PopisA{};     // "Popis1a" .. "Úroveň [dBuV]"
-    std::array<vcl::TLabel*, kTableColumns> PopisB{};     // "Popis1b" .. "C/N [dB]"
+    std::array<vcl::TLabel*, Rows> RowCaption{};       // "Label1" ..
+    std::array<vcl::TLabel*, kTableColumns> Popis{};   // column headers "Popis1" ..
+    std::array<vcl::TLabel*, kTableColumns> PopisA{};  // "Popis1a" .. "Úroveň [dBuV]"
+    std::array<vcl::TLabel*, kTableColumns> PopisB{};  // "Popis1b" .. "C/N [dB]"
     std::array<std::array<vcl::TLabel*, kTableColumns>, Rows> LevelCell{};  // "Label<r><c>a"
     std::array<std::array<vcl::TLabel*, kTableColumns>, Rows> CnCell{};     // "Label<r><c>b"
 };
@@ -34,8 +34,8 @@ struct TableGeometry {
     int wideCaptionWidth;
 };
 
-inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, int top,
-                               int width, const QString& caption) {
+inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, int top, int width,
+                               const QString& caption) {
     vcl::TLabel* label = vcl::Make<vcl::TLabel>(parent, name, left, top, width, 13);
     label->setAutoFillBackground(true);
     label->SetCaption(caption);
@@ -45,9 +45,9 @@ inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, i
 template <int Rows>
 void CreateTableLabels(ResultTableLabels<Rows>& t, QWidget* parent, const TableGeometry& g) {
     for (int r = 0; r < Rows; ++r)
-        t.RowCaption[r] = TableLabel(parent, QString("Label%1").arg(r + 1), 8, 48 + 16 * r,
-                                     r < 9 ? g.narrowCaptionWidth : g.wideCaptionWidth,
-                                     g.rowCaption.arg(r + 1));
+        t.RowCaption[r] =
+            TableLabel(parent, QString("Label%1").arg(r + 1), 8, 48 + 16 * r,
+                       r < 9 ? g.narrowCaptionWidth : g.wideCaptionWidth, g.rowCaption.arg(r + 1));
     for (int c = 0; c < kTableColumns; ++c) {
         const int left = g.firstColumnLeft + 136 * c;
         const QString n = QString::number(c + 1);

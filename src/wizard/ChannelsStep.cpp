@@ -72,8 +72,8 @@ void ReadConverter(const TFrameKanal* f, ChannelInput& slot) {
 
 // False when the channel value misses the plan.
 bool ReadReceivedChannel(const TFrameKanal* f, ChannelInput& slot) {
-    if (!LookUpEntry(f->KanalNosnaNeboKanalText, f->KanalRBN, f->KanalRBK,
-                     f->CheckBox4->Checked(), slot.Frequency))
+    if (!LookUpEntry(f->KanalNosnaNeboKanalText, f->KanalRBN, f->KanalRBK, f->CheckBox4->Checked(),
+                     slot.Frequency))
         return false;
     ReadRequired(f->KanalUrovenText, slot.AntennaLevel);
     ReadRequired(f->KanalKabelAkHSText, slot.AntennaCableLength);

@@ -12,13 +12,11 @@ namespace {
 
 QString InputErrorMessage() {
     switch (ChannelError) {
-    case ceNoSuchFrequency:
-        return "Nebyla zadána frekvence, která by odpovídala TV kanálu.";
+    case ceNoSuchFrequency: return "Nebyla zadána frekvence, která by odpovídala TV kanálu.";
     case ceNoSuchChannel:
         return "Zadané číslo neodpovídá žádnému kanálu. (Musí se jednat o celé číslo v rozsahu 1 "
                "až 12 či 21 až 69)";
-    default:
-        return "Nejsou vyplněny všechny položky!";
+    default: return "Nejsou vyplněny všechny položky!";
     }
 }
 

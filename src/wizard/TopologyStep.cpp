@@ -38,8 +38,8 @@ void PrepareCommonParts() {
 void ArrangeStarBranchesPage() {
     TFrame2* page = Form1->Frame21;
     // The star has no cable drawing.
-    for (vcl::TImage* overlay : {page->Image2, Form1->Frame31->Image2, Form1->Frame41->Image2,
-                                 Form1->Frame51->Image2})
+    for (vcl::TImage* overlay :
+         {page->Image2, Form1->Frame31->Image2, Form1->Frame41->Image2, Form1->Frame51->Image2})
         overlay->Clear();
     LoadPicture(page->Image1, "Dat/S_F.bmp");
     page->Ramec2->hide();

@@ -38,8 +38,13 @@ int ShownPage() {
 TEST_F(AppTest, StartsOnPageZeroWithTheStartButtonStates) {
     EXPECT_EQ(WizardStep, 0);
     EXPECT_EQ(ShownPage(), 0);
-    ExpectButtons({{"Button1", false}, {"Button2", true}, {"Button3", false}, {"Button6", true},
-                   {"Button4", false}, {"Button10", true}, {"ButtonPrev", false},
+    ExpectButtons({{"Button1", false},
+                   {"Button2", true},
+                   {"Button3", false},
+                   {"Button6", true},
+                   {"Button4", false},
+                   {"Button10", true},
+                   {"ButtonPrev", false},
                    {"ButtonNext", true}});
     EXPECT_EQ(Form1->width(), 1008);
     EXPECT_EQ(Form1->height(), 645);
@@ -55,11 +60,11 @@ TEST_F(AppTest, CommandButtonsHaveTheirCaptionsAndPlaces) {
         int left, top;
     };
     const Place places[] = {
-        {"GroupBox1", "Soubor", nullptr, 8, 8},      {"GroupBox2", "Funkce", nullptr, 288, 8},
-        {"GroupBox3", "Program", nullptr, 896, 8},   {"Button1", "Nový", "GroupBox1", -1, -1},
-        {"Button2", "Otevřít", "GroupBox1", -1, -1}, {"Button3", "Uložit", "GroupBox1", -1, -1},
+        {"GroupBox1", "Soubor", nullptr, 8, 8},         {"GroupBox2", "Funkce", nullptr, 288, 8},
+        {"GroupBox3", "Program", nullptr, 896, 8},      {"Button1", "Nový", "GroupBox1", -1, -1},
+        {"Button2", "Otevřít", "GroupBox1", -1, -1},    {"Button3", "Uložit", "GroupBox1", -1, -1},
         {"Button6", "Komponenty", "GroupBox2", -1, -1}, {"Button4", "Graf", "GroupBox2", -1, -1},
-        {"Button10", "Konec", "GroupBox3", -1, -1},  {"ButtonPrev", "< Zpět", nullptr, 816, 608},
+        {"Button10", "Konec", "GroupBox3", -1, -1},     {"ButtonPrev", "< Zpět", nullptr, 816, 608},
         {"ButtonNext", "Další >", nullptr, 904, 608},
     };
     for (const Place& p : places) {
@@ -96,7 +101,8 @@ TEST_F(AppTest, SevenWindowsWithTheirCaptions) {
         captions << r->text();
         EXPECT_FALSE(r->Checked());
     }
-    EXPECT_EQ(captions, (QStringList{"Vstupní hodnoty", "Výsledky", "Vstupní hodnoty a výsledky", "Vše"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Vstupní hodnoty", "Výsledky", "Vstupní hodnoty a výsledky", "Vše"}));
     EXPECT_EQ(Form13->Label1->Caption(), "Vyberte údaje pro tisk:");
     EXPECT_EQ(Form13->Button1->text(), "Tisk");
     EXPECT_TRUE(Form14->findChildren<QWidget*>().isEmpty());
@@ -149,17 +155,18 @@ TEST_F(AppTest, NewDesignAnsweredYesShowsPageZeroAndResets) {
     EXPECT_EQ(ShownPage(), 0);
     EXPECT_TRUE(Form1->Frame11->VerticalButton->Checked());
     EXPECT_EQ(BranchCount, 0);
-    ExpectButtons({{"ButtonPrev", false}, {"ButtonNext", true}, {"Button1", true},
-                   {"Button3", true}, {"Button4", true}});
+    ExpectButtons({{"ButtonPrev", false},
+                   {"ButtonNext", true},
+                   {"Button1", true},
+                   {"Button3", true},
+                   {"Button4", true}});
 }
 
 TEST_F(AppTest, TopologyPicturesSelectTheirButtonAndStayOnThePage) {
     TFrame1* page = Form1->Frame11;
     const std::pair<TImage*, TRadioButton*> pairs[] = {
-        {page->Image2, page->HorizontalButton},
-        {page->Image3, page->Vertical2Button},
-        {page->Image4, page->StarButton},
-        {page->Image4, page->StarButton},
+        {page->Image2, page->HorizontalButton}, {page->Image3, page->Vertical2Button},
+        {page->Image4, page->StarButton},       {page->Image4, page->StarButton},
         {page->Image1, page->VerticalButton},
     };
     for (auto [image, button] : pairs) {
@@ -181,10 +188,10 @@ TEST_F(AppTest, TopologyPageLayout) {
         QRect geometry;
     };
     const Item items[] = {
-        {page->Image1, {120, 64, 241, 161}},           {page->Image2, {120, 304, 241, 161}},
-        {page->Image3, {568, 64, 241, 161}},           {page->Image4, {608, 272, 161, 193}},
-        {page->VerticalButton, {120, 240, 145, 17}},   {page->HorizontalButton, {120, 480, 113, 17}},
-        {page->Vertical2Button, {568, 240, 137, 17}},  {page->StarButton, {608, 480, 113, 17}},
+        {page->Image1, {120, 64, 241, 161}},          {page->Image2, {120, 304, 241, 161}},
+        {page->Image3, {568, 64, 241, 161}},          {page->Image4, {608, 272, 161, 193}},
+        {page->VerticalButton, {120, 240, 145, 17}},  {page->HorizontalButton, {120, 480, 113, 17}},
+        {page->Vertical2Button, {568, 240, 137, 17}}, {page->StarButton, {608, 480, 113, 17}},
     };
     for (const Item& i : items)
         EXPECT_EQ(i.w->geometry(), i.geometry) << i.w->objectName().toStdString();

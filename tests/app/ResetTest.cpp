@@ -45,9 +45,9 @@ TEST_F(AppTest, ResetZeroesTheCountersAndTheStoredTables) {
     Form1->Frame11->StarButton->SetChecked(true);
     ResetDesign();
     EXPECT_TRUE(Form1->Frame11->VerticalButton->Checked());
-    for (int v : {WizardStep, InputError, ChannelError, BranchCount, SavedBranchIndex, ChartItemCount,
-                  CableLineAxis, CableLineCursor, CableLineEnd, CableLineStart, CableSegmentIndex,
-                  ResultBoxTop, ResultSlot, DemuxProgramCount})
+    for (int v : {WizardStep, InputError, ChannelError, BranchCount, SavedBranchIndex,
+                  ChartItemCount, CableLineAxis, CableLineCursor, CableLineEnd, CableLineStart,
+                  CableSegmentIndex, ResultBoxTop, ResultSlot, DemuxProgramCount})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(ResultMinAmpGain, 0.0);
     EXPECT_TRUE(AllZero(StarDistance));

@@ -115,7 +115,9 @@ inline double Cascade(std::initializer_list<Stage> stages, double networkNoiseFa
 }
 
 // The antenna cable as a stage: its loss is its noise figure.
-inline Stage CableStage(double loss) { return {std::pow(10.0, 0.1 * loss), std::pow(10.0, -0.1 * loss)}; }
+inline Stage CableStage(double loss) {
+    return {std::pow(10.0, 0.1 * loss), std::pow(10.0, -0.1 * loss)};
+}
 inline Stage GainStage(double noiseFigure, double gain) { return {Db(noiseFigure), Db(gain)}; }
 
 constexpr double kTvNoise = 1.5e-6;
@@ -124,5 +126,5 @@ constexpr double kFmNoise = 2.36e-6;
 }  // namespace hand
 
 // Numbers must agree with the formulas to 1e-9 relative.
-#define EXPECT_CLOSE(actual, expected)                                                    \
+#define EXPECT_CLOSE(actual, expected) \
     EXPECT_NEAR((actual), (expected), 1e-9 * std::fmax(1.0, std::fabs(expected)))

@@ -171,16 +171,17 @@ TEST_F(EndToEnd, WidebandHeadEndOnTheStar) {
     const double aFm = PerMetre(98.0, 10.0);
     const double convertedInput = 60.0 - (aTv * 10.0 + 1.0) + 12.0 + 5.0;
     const double fmInput = 40.0 - aFm * 10.0;
-    const double required = std::max({0.0, programme0[2] + 45.0 - 80.0, programme2[2] + 45.0 - 80.0,
-                                      converted[2] + 45.0 - convertedInput,
-                                      fm[2] + 50.0 - fmInput});
+    const double required =
+        std::max({0.0, programme0[2] + 45.0 - 80.0, programme2[2] + 45.0 - 80.0,
+                  converted[2] + 45.0 - convertedInput, fm[2] + 50.0 - fmInput});
     ASSERT_GT(required, 15.0);
     ASSERT_LT(required, 30.0);
     const double gain = required;
     ExpectGains({{0, gain}});
 
     const auto demuxCn = [&](double loss) {
-        return hand::Cn(80.0, hand::Cascade({GainStage(7.0, gain)}, hand::Db(loss)), hand::kTvNoise);
+        return hand::Cn(80.0, hand::Cascade({GainStage(7.0, gain)}, hand::Db(loss)),
+                        hand::kTvNoise);
     };
     for (int i = 0; i < 3; ++i) {
         EXPECT_CLOSE(OutletLevels[i], (80.0 + gain) - programme0[i]);
@@ -200,19 +201,19 @@ TEST_F(EndToEnd, WidebandHeadEndOnTheStar) {
     EXPECT_EQ(MaxCarrierToNoise[1], 0.0);
 
     ExpectRange(12, 6, converted, convertedInput, gain, CnOf(converted, [&](double loss) {
-                    return hand::Cn(60.0,
-                                    hand::Cascade({GainStage(2.0, 12.0), CableStage(aTv * 10.0),
-                                                   CableStage(1.0), GainStage(0.0, 5.0),
-                                                   GainStage(7.0, gain)},
-                                                  hand::Db(loss)),
-                                    hand::kTvNoise);
+                    return hand::Cn(
+                        60.0,
+                        hand::Cascade({GainStage(2.0, 12.0), CableStage(aTv * 10.0),
+                                       CableStage(1.0), GainStage(0.0, 5.0), GainStage(7.0, gain)},
+                                      hand::Db(loss)),
+                        hand::kTvNoise);
                 }));
-    ExpectRange(60, 9, fm, fmInput, gain, CnOf(fm, [&](double loss) {
-                    return hand::Cn(40.0,
-                                    hand::Cascade({CableStage(aFm * 10.0), GainStage(7.0, gain)},
-                                                  hand::Db(loss)),
-                                    hand::kFmNoise);
-                }));
+    ExpectRange(
+        60, 9, fm, fmInput, gain, CnOf(fm, [&](double loss) {
+            return hand::Cn(
+                40.0, hand::Cascade({CableStage(aFm * 10.0), GainStage(7.0, gain)}, hand::Db(loss)),
+                hand::kFmNoise);
+        }));
     // Every slot no range filled holds the gain.
     ExpectSlotsAt({1, 3, 4, 5, 6, 13, 30, 59}, gain);
 }
@@ -246,7 +247,8 @@ TEST_F(EndToEnd, HouseAmplifierOnTheHorizontalNetwork) {
     // No combiner loss under the house amplifier.
     const auto passAt = [](double frequency) {
         const double a = PerMetre(frequency, 10.0);
-        return std::vector<double>{4.0 + (a * 20.0 + 5.0 + a * 1.0), 4.0 + (a * 20.0 + 5.0 + a * 2.0),
+        return std::vector<double>{4.0 + (a * 20.0 + 5.0 + a * 1.0),
+                                   4.0 + (a * 20.0 + 5.0 + a * 2.0),
                                    4.0 + (a * 20.0 + 3.5 + 5.0 + a * 10.0 + a * 3.0),
                                    4.0 + (a * 20.0 + 3.5 + 5.0 + a * 10.0 + a * 4.0)};
     };
@@ -276,10 +278,13 @@ TEST_F(EndToEnd, HouseAmplifierOnTheHorizontalNetwork) {
     ExpectGains({{0, lowGain}, {1, highGain}, {2, fmGain}});
 
     const auto tvCn = [](double level, std::initializer_list<hand::Stage> stages) {
-        return [=](double loss) { return hand::Cn(level, hand::Cascade(stages, hand::Db(loss)), hand::kTvNoise); };
+        return [=](double loss) {
+            return hand::Cn(level, hand::Cascade(stages, hand::Db(loss)), hand::kTvNoise);
+        };
     };
-    ExpectRange(0, 0, low, lowInput, lowGain,
-                CnOf(low, tvCn(60.0, {CableStage(a186 * 10.0), CableStage(2.0), GainStage(9.0, lowGain)})));
+    ExpectRange(
+        0, 0, low, lowInput, lowGain,
+        CnOf(low, tvCn(60.0, {CableStage(a186 * 10.0), CableStage(2.0), GainStage(9.0, lowGain)})));
     ExpectRange(6, 4, converted, convertedInput, highGain,
                 CnOf(converted, tvCn(62.0, {CableStage(a186 * 10.0), GainStage(0.0, 3.0),
                                             GainStage(9.0, highGain)})));
@@ -333,7 +338,8 @@ TEST_F(EndToEnd, SelectiveHeadEndOnTheRiserWithSplitters) {
     ExpectEntries(Joined({first, second}));
     ExpectStarts({{0, 0}, {3, 6}});
     const auto gainFor = [](double input, const std::vector<double>& losses) {
-        const double farAtBottom = 40.0 - 20.0 + input - *std::max_element(losses.begin(), losses.end());
+        const double farAtBottom =
+            40.0 - 20.0 + input - *std::max_element(losses.begin(), losses.end());
         return farAtBottom >= 45.0 ? 20.0 : 40.0 - 20.0 + std::min(45.0 - farAtBottom, 20.0);
     };
     ExpectGains({{0, gainFor(60.0, first)}, {3, gainFor(62.0, second)}});

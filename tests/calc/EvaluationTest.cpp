@@ -109,8 +109,9 @@ TEST(RegulatedGain, BringsTheFarthestOutletToTheTargetWithinTheRange) {
     };
     for (const RegulatedCase& c : cases) {
         const AmplifierInput amplifier{c.gain, 8.0, 100.0, c.range};
-        EXPECT_DOUBLE_EQ(calc::RegulatedGain(amplifier, c.fixed, c.inputLevel, c.farthestLoss, c.target),
-                         c.expected)
+        EXPECT_DOUBLE_EQ(
+            calc::RegulatedGain(amplifier, c.fixed, c.inputLevel, c.farthestLoss, c.target),
+            c.expected)
             << c.name;
     }
 }
@@ -210,7 +211,8 @@ TEST_F(HeadEndBlocks, CombinerLossEntersTheEntriesOfSelectiveAndWidebandOnly) {
         NetworkInputs.CombinerLoss = 3.0;
         HeadEnd(type)->SetChecked(true);
         CalculateDesign();
-        EXPECT_EQ(OutletAttenuations, (std::vector<double>{expectedEntry[type], expectedEntry[type]}))
+        EXPECT_EQ(OutletAttenuations,
+                  (std::vector<double>{expectedEntry[type], expectedEntry[type]}))
             << "head-end " << type;
     }
 }
@@ -257,7 +259,8 @@ TEST_F(HeadEndBlocks, EmptyDemultiplexedChannelsTakeNoEntriesOfTheirNeighbours) 
     const double gain = AmplifierGains[0];
     for (int i = 0; i < 2; ++i) {
         EXPECT_CLOSE(OutletLevels[i], (HeadEndInputLevels[1] + gain) - OutletAttenuations[i]);
-        EXPECT_CLOSE(OutletLevels[i + 2], (HeadEndInputLevels[10] + gain) - OutletAttenuations[i + 2]);
+        EXPECT_CLOSE(OutletLevels[i + 2],
+                     (HeadEndInputLevels[10] + gain) - OutletAttenuations[i + 2]);
     }
     for (int s : {0, 1, 5, 12, 17}) {
         EXPECT_EQ(MaxOutletLevel[s], gain) << s;

@@ -63,8 +63,8 @@ struct CountCase {
 
 TEST_F(CalculationRun, BranchCountBeyondItsTopologyGivesNoEntries) {
     const CountCase cases[] = {
-        {"VerticalButton", 11}, {"HorizontalButton", 0},  {"Vertical2Button", -1},
-        {"VerticalButton", 1000}, {"StarButton", 26}, {"StarButton", 0},
+        {"VerticalButton", 11},   {"HorizontalButton", 0}, {"Vertical2Button", -1},
+        {"VerticalButton", 1000}, {"StarButton", 26},      {"StarButton", 0},
     };
     for (const CountCase& c : cases) {
         SmallStar();
@@ -97,7 +97,8 @@ struct NonFiniteCase {
 TEST_F(CalculationRun, NonFiniteInputsPropagateAndAreFlagged) {
     const NonFiniteCase cases[] = {
         {"huge antenna cable", [] { ChannelInputs[0].AntennaCableLength = 1e308; }},
-        {"huge star distance", [] {
+        {"huge star distance",
+         [] {
              StarDistance[1] = 1e308;
              NetworkInputs.DistributionCableAttenuation = 1e10;
          }},
@@ -111,7 +112,9 @@ TEST_F(CalculationRun, NonFiniteInputsPropagateAndAreFlagged) {
             SmallStar();
             SetChannel(0, 474.0, 60.0, 10.0);
             SetFm(60.0, 10.0);
-            Child<vcl::TRadioButton>(AmplifierPage(), type == 1 ? "RB1" : type == 2 ? "RB2" : "RB3")
+            Child<vcl::TRadioButton>(AmplifierPage(), type == 1   ? "RB1"
+                                                      : type == 2 ? "RB2"
+                                                                  : "RB3")
                 ->SetChecked(true);
             c.spoil();
             CalculateDesign();
@@ -140,7 +143,8 @@ TEST_F(CalculationRun, ReadOutsideAnOutletTableRaisesVector) {
     SetChannel(0, 474.0, 60.0, 10.0);
     CalculateDesign();
     const Reader readers[] = {OutletAttenuationAt, OutletLevelAt, OutletCarrierToNoiseAt};
-    const std::vector<double>* tables[] = {&OutletAttenuations, &OutletLevels, &OutletCarrierToNoise};
+    const std::vector<double>* tables[] = {&OutletAttenuations, &OutletLevels,
+                                           &OutletCarrierToNoise};
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(readers[r](0), (*tables[r])[0]);
         EXPECT_EQ(readers[r](1), (*tables[r])[1]);

@@ -117,8 +117,8 @@ TEST_F(CableDrawingTest, SameCountInAllBranches) {
     DrawBranchCables();
     const int expected[10] = {3, 3, 3, 3, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(expected, expected + 10, OutletsPerBranch));
-    ExpectTiles(Join({Column(103, 416, 2), Column(132, 416, 2), Column(218, 416, 2),
-                      Column(247, 416, 2)}));
+    ExpectTiles(
+        Join({Column(103, 416, 2), Column(132, 416, 2), Column(218, 416, 2), Column(247, 416, 2)}));
 }
 
 TEST_F(CableDrawingTest, CountPerBranchWithAListWithoutSelection) {
@@ -156,8 +156,8 @@ TEST_F(CableDrawingTest, TopologyPictureFollowsTopologyAndCount) {
         const char* file;
     };
     const Case cases[] = {
-        {&TFrame1::VerticalButton, 1, 10, "V1_1"},   {&TFrame1::HorizontalButton, 10, 10, "H_10"},
-        {&TFrame1::Vertical2Button, 7, 10, "V2_7"},  {&TFrame1::StarButton, 24, 25, "S_24"},
+        {&TFrame1::VerticalButton, 1, 10, "V1_1"},  {&TFrame1::HorizontalButton, 10, 10, "H_10"},
+        {&TFrame1::Vertical2Button, 7, 10, "V2_7"}, {&TFrame1::StarButton, 24, 25, "S_24"},
         {&TFrame1::StarButton, 25, 25, "S_F"},
     };
     for (const Case& c : cases) {

@@ -25,9 +25,10 @@ std::vector<vcl::TEdit*> NumericEdits() {
         edits.push_back(e);
     edits.push_back(p1->Frame171->VzdalenostSpolecnaText);
     TFrame3* p2 = Form1->Frame31;
-    for (vcl::TEdit* e : {p2->VzdalenostodHSkRText, p2->VzdalenostodRkRText, p2->Kabel1Text,
-                          p2->Kabel2Text, p2->KoncovaUtlumText, p2->PrubeznaPruchoziText,
-                          p2->PrubeznaVazebniText, p2->Param1Text, p2->Param2aText, p2->Param2bText})
+    for (vcl::TEdit* e :
+         {p2->VzdalenostodHSkRText, p2->VzdalenostodRkRText, p2->Kabel1Text, p2->Kabel2Text,
+          p2->KoncovaUtlumText, p2->PrubeznaPruchoziText, p2->PrubeznaVazebniText, p2->Param1Text,
+          p2->Param2aText, p2->Param2bText})
         edits.push_back(e);
     for (vcl::TEdit* e : p2->VzdalenostodRkUZText)
         edits.push_back(e);

@@ -111,7 +111,12 @@ TEST_F(Page1Test, StartsAsTheFormDefinesIt) {
     EXPECT_EQ(Geometry(p->Image2), QRect(8, 12, 361, 485));
     EXPECT_TRUE(p->Image1->Empty());
 
-    struct Radio { vcl::TRadioButton* button; QString caption; QPoint pos; bool checked; };
+    struct Radio {
+        vcl::TRadioButton* button;
+        QString caption;
+        QPoint pos;
+        bool checked;
+    };
     const Radio radios[] = {
         {p->RadioButton5, "Ve všech větvích", {8, 16}, true},
         {p->RadioButton4, "Nikde", {190, 16}, false},
@@ -177,7 +182,8 @@ TEST_F(Page1Test, SubFrameGridsFollowTheirFormulas) {
         EXPECT_EQ(f9->StarTextA[i]->Caption(), "Vzdálenost k zásuvce č." + n + ":");
         EXPECT_EQ(f9->StarTextA[i]->pos(), QPoint(std::array{11, 199, 392}[column], 8 + 64 * row));
         EXPECT_EQ(f9->StarTextB[i]->Caption(), "[m]");
-        EXPECT_EQ(f9->StarTextB[i]->pos(), QPoint(std::array{134, 322, 514}[column], 30 + 64 * row));
+        EXPECT_EQ(f9->StarTextB[i]->pos(),
+                  QPoint(std::array{134, 322, 514}[column], 30 + 64 * row));
     }
     TFrame7* f7 = gaps();
     EXPECT_EQ(f7->PageControl1->geometry(), QRect(6, 8, 529, 209));
@@ -195,7 +201,8 @@ TEST_F(Page1Test, SubFrameGridsFollowTheirFormulas) {
                       QPoint(std::array{0, 188, 381}[column], 24 + 64 * row));
             EXPECT_EQ(f7->VetevPopisA[b][m]->Caption(),
                       QString("Vzdálenost mezi %1. a %2.:").arg(m + 1).arg(m + 2));
-            EXPECT_EQ(f7->VetevPopisA[b][m]->pos(), QPoint(std::array{0, 188, 381}[column], 8 + 64 * row));
+            EXPECT_EQ(f7->VetevPopisA[b][m]->pos(),
+                      QPoint(std::array{0, 188, 381}[column], 8 + 64 * row));
             EXPECT_EQ(f7->VetevPopisB[b][m]->pos(),
                       QPoint(std::array{124, 312, 504}[column], 27 + 64 * row));
         }
@@ -207,7 +214,8 @@ TEST_F(Page1Test, SubFrameGridsFollowTheirFormulas) {
         EXPECT_EQ(f17->VzdalenostPopisA[b]->Caption(), QString("Větev %1:").arg(b + 1));
         EXPECT_TRUE(f17->VzdalenostPopisA[b]->font().bold());
         EXPECT_EQ(f17->VzdalenostPopisA[b]->pos(), QPoint(right ? 272 : 48, 20 + 32 * row));
-        EXPECT_EQ(f17->VzdalenostText[b]->geometry().topLeft(), QPoint(right ? 328 : 104, 16 + 32 * row));
+        EXPECT_EQ(f17->VzdalenostText[b]->geometry().topLeft(),
+                  QPoint(right ? 328 : 104, 16 + 32 * row));
         EXPECT_EQ(f17->VzdalenostPopisB[b]->pos().x(), right ? 456 : 232);
         EXPECT_FALSE(IsShown(f17->VzdalenostText[b]));
     }
@@ -415,7 +423,11 @@ TEST_F(Page1Test, EveryOutletCountChoiceRedrawsTheCables) {
     EnterBranched();
     ChooseBranches(3);
     user::Click(page()->RadioButton4);
-    struct Step { int branch, count; int perBranch[3]; int axis, start, end, cursor; };
+    struct Step {
+        int branch, count;
+        int perBranch[3];
+        int axis, start, end, cursor;
+    };
     const Step steps[] = {
         {1, 2, {2, 0, 0}, 103, 416, 401, 400},
         {2, 4, {2, 4, 0}, 132, 416, 369, 368},

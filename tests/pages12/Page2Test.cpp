@@ -45,7 +45,11 @@ protected:
 
 TEST_F(Page2Test, StartsAsTheFormDefinesIt) {
     TFrame3* p = page();
-    struct Group { vcl::TGroupBox* box; QString title; QRect rect; };
+    struct Group {
+        vcl::TGroupBox* box;
+        QString title;
+        QRect rect;
+    };
     const Group groups[] = {
         {p->Ramec1, "Vzdálenosti", {16, 16, 569, 177}},
         {p->Ramec2, "Kabely", {16, 200, 569, 97}},
@@ -57,7 +61,12 @@ TEST_F(Page2Test, StartsAsTheFormDefinesIt) {
         EXPECT_EQ(g.box->title(), g.title);
         EXPECT_EQ(g.box->geometry(), g.rect) << g.title.toStdString();
     }
-    struct Edit { vcl::TEdit* edit; QPoint pos; int width; bool shown; };
+    struct Edit {
+        vcl::TEdit* edit;
+        QPoint pos;
+        int width;
+        bool shown;
+    };
     const Edit edits[] = {
         {p->VzdalenostodHSkRText, {24, 56}, 121, true},
         {p->VzdalenostodRkRText, {280, 56}, 121, true},
@@ -78,11 +87,16 @@ TEST_F(Page2Test, StartsAsTheFormDefinesIt) {
         EXPECT_TRUE(e.edit->Text().isEmpty());
     }
     for (int b = 0; b < 10; ++b) {
-        EXPECT_EQ(p->VzdalenostodRkUZText[b]->objectName(), QString("VzdalenostodRkUZ%1Text").arg(b + 1));
+        EXPECT_EQ(p->VzdalenostodRkUZText[b]->objectName(),
+                  QString("VzdalenostodRkUZ%1Text").arg(b + 1));
         EXPECT_EQ(p->VzdalenostodRkUZText[b]->geometry(), QRect(216, 136, 121, 21));
         EXPECT_FALSE(IsShown(p->VzdalenostodRkUZText[b]));
     }
-    struct Caption { vcl::TLabel* label; QString text; QPoint pos; };
+    struct Caption {
+        vcl::TLabel* label;
+        QString text;
+        QPoint pos;
+    };
     const Caption captions[] = {
         {p->Popis3a, "Vzdálenost od hlavní stanice k rozbočovači:", {24, 40}},
         {p->Popis3c, "Vzdálenost mezi rozbočovači:", {280, 40}},
@@ -114,7 +128,11 @@ TEST_F(Page2Test, StartsAsTheFormDefinesIt) {
     EXPECT_FALSE(p->CheckBox1->Checked());
     EXPECT_EQ(p->VyberVetveCB->geometry().topLeft(), QPoint(24, 136));
     EXPECT_EQ(p->VyberVetveCB->Count(), 0);
-    struct Button { vcl::TButton* button; QPoint pos; bool shown; };
+    struct Button {
+        vcl::TButton* button;
+        QPoint pos;
+        bool shown;
+    };
     const Button buttons[] = {
         {p->SpeedButton1, {120, 40}, true},         {p->SpeedButton2, {144, 40}, true},
         {p->SpeedButton3, {168, 40}, true},         {p->SpeedButton4, {480, 40}, false},
@@ -168,8 +186,9 @@ TEST_F(Page2Test, NoOutletDistanceFieldForOneBranchTheStarOrNoChoice) {
 TEST_F(Page2Test, TheAntennaCableFieldFollowsItsCheckBoxAndKeepsItsText) {
     ShowPage2(2);
     TFrame3* p = page();
-    const std::vector<QWidget*> antenna = {p->Label2, p->Kabel2Text, p->Label8, p->Label21,
-                                           p->SpeedButton4, p->SpeedButton5, p->SpeedButton6};
+    const std::vector<QWidget*> antenna = {p->Label2,      p->Kabel2Text,   p->Label8,
+                                           p->Label21,     p->SpeedButton4, p->SpeedButton5,
+                                           p->SpeedButton6};
     user::Click(p->CheckBox1);
     for (QWidget* w : antenna)
         EXPECT_TRUE(IsShown(w)) << w->objectName().toStdString();
@@ -187,15 +206,21 @@ TEST_F(Page2Test, CatalogueButtonsSetTheCatalogueStateAndOpenIt) {
     ShowPage2(3);
     TFrame3* p = page();
     user::Click(p->CheckBox1);  // shows the antenna cable's buttons
-    struct Case { vcl::TButton* button; int insertMode; int saveFromWizard; int target; int category; };
+    struct Case {
+        vcl::TButton* button;
+        int insertMode;
+        int saveFromWizard;
+        int target;
+        int category;
+    };
     // Category 9 marks "not set by the button": an insert leaves the category alone.
     const Case cases[] = {
-        {p->SpeedButton1, 1, 0, 1, 9},          {p->SpeedButton2, 0, 1, 1, ccCable},
-        {p->SpeedButton4, 1, 0, 2, 9},          {p->SpeedButton5, 0, 1, 2, ccCable},
-        {p->TlacitkoVlozKoncova, 1, 0, 3, 9},   {p->TlacitkoUlozKoncova, 0, 1, 3, ccOutlet},
-        {p->TlacitkoVlozPruchozi, 1, 0, 4, 9},  {p->TlacitkoUlozPruchozi, 0, 1, 4, ccOutlet},
-        {p->TlacitkoVlozParam1, 1, 0, 5, 9},    {p->TlacitkoUlozParam1, 0, 1, 5, ccSplitter},
-        {p->TlacitkoVlozParam2, 1, 0, 6, 9},    {p->TlacitkoUlozParam2, 0, 1, 6, ccSplitter},
+        {p->SpeedButton1, 1, 0, 1, 9},         {p->SpeedButton2, 0, 1, 1, ccCable},
+        {p->SpeedButton4, 1, 0, 2, 9},         {p->SpeedButton5, 0, 1, 2, ccCable},
+        {p->TlacitkoVlozKoncova, 1, 0, 3, 9},  {p->TlacitkoUlozKoncova, 0, 1, 3, ccOutlet},
+        {p->TlacitkoVlozPruchozi, 1, 0, 4, 9}, {p->TlacitkoUlozPruchozi, 0, 1, 4, ccOutlet},
+        {p->TlacitkoVlozParam1, 1, 0, 5, 9},   {p->TlacitkoUlozParam1, 0, 1, 5, ccSplitter},
+        {p->TlacitkoVlozParam2, 1, 0, 6, 9},   {p->TlacitkoUlozParam2, 0, 1, 6, ccSplitter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
@@ -219,9 +244,10 @@ TEST_F(Page2Test, ClearButtonsEmptyExactlyTheirFieldsInOrder) {
     ShowPage2(3);
     TFrame3* p = page();
     user::Click(p->CheckBox1);
-    const std::vector<vcl::TEdit*> all = {p->Kabel1Text,  p->Kabel2Text,  p->KoncovaUtlumText,
-                                          p->PrubeznaPruchoziText, p->PrubeznaVazebniText,
-                                          p->Param1Text,  p->Param2aText, p->Param2bText,
+    const std::vector<vcl::TEdit*> all = {p->Kabel1Text,           p->Kabel2Text,
+                                          p->KoncovaUtlumText,     p->PrubeznaPruchoziText,
+                                          p->PrubeznaVazebniText,  p->Param1Text,
+                                          p->Param2aText,          p->Param2bText,
                                           p->VzdalenostodHSkRText, p->VzdalenostodRkRText};
     std::vector<QString> emptied;
     for (vcl::TEdit* e : all)
@@ -229,7 +255,10 @@ TEST_F(Page2Test, ClearButtonsEmptyExactlyTheirFieldsInOrder) {
             if (t.isEmpty())
                 emptied.push_back(e->objectName());
         });
-    struct Case { vcl::TButton* button; std::vector<QString> fields; };
+    struct Case {
+        vcl::TButton* button;
+        std::vector<QString> fields;
+    };
     const Case cases[] = {
         {p->SpeedButton3, {"Kabel1Text"}},
         {p->SpeedButton6, {"Kabel2Text"}},

@@ -7,19 +7,16 @@
 
 using namespace vcl;
 
-
 namespace {
 
 TFrame5* Amplifiers() { return Form1->Frame51; }
 TFrameVKV* FmFrame() { return Form1->Frame41->FrameVKV1; }
-
 
 // The FM level as it stands on page 3, then page 4 shown.
 void EnterPage4WithFmLevel(const QString& level) {
     FmFrame()->VKVUrovenText->SetText(level);
     ShowPage(4);
 }
-
 
 struct HeadEndCase {
     const char* name;
@@ -68,10 +65,9 @@ struct FmLevelCase {
 // The FM amplifier serves a band whose level is above 1.0; a text that is no
 // number (pasted, or a lone comma) is no level.
 const FmLevelCase kFmLevels[] = {
-    {"", false},    {"0", false},     {"0,5", false},  {"0,6", false}, {"1", false},
-    {"1,0", false}, {"1,01", true},   {"05", true},    {"60", true},   {",", false},
-    {",5", false},  {"2,", true},     {"1,2,3", false}, {"abc", false}, {"-70", false},
-    {" 70 ", true}, {"1e3", true},
+    {"", false},      {"0", false},   {"0,5", false}, {"0,6", false}, {"1", false},  {"1,0", false},
+    {"1,01", true},   {"05", true},   {"60", true},   {",", false},   {",5", false}, {"2,", true},
+    {"1,2,3", false}, {"abc", false}, {"-70", false}, {" 70 ", true}, {"1e3", true},
 };
 
 TEST_F(AppTest, FmAmplifierGroupShowsOnlyForAnFmBandInUse) {
@@ -97,14 +93,18 @@ TEST_F(AppTest, FmAmplifierGroupFollowsTheFieldNotTheStoredLevel) {
 struct FixedGainCase {
     const char* name;
     TCheckBox* TFrame5::*box;
-    std::array<TLabel* TFrame5::*, 2> labels;
+    std::array<TLabel * TFrame5::*, 2> labels;
     TEdit* TFrame5::*range;
 };
 
 const FixedGainCase kFixedGains[] = {
-    {"TV amplifier", &TFrame5::CheckBox1, {&TFrame5::Label4, &TFrame5::Label5},
+    {"TV amplifier",
+     &TFrame5::CheckBox1,
+     {&TFrame5::Label4, &TFrame5::Label5},
      &TFrame5::RegulaceText},
-    {"FM amplifier", &TFrame5::CheckBox2, {&TFrame5::Label13, &TFrame5::Label14},
+    {"FM amplifier",
+     &TFrame5::CheckBox2,
+     {&TFrame5::Label13, &TFrame5::Label14},
      &TFrame5::RegulaceVKVText},
 };
 
@@ -133,8 +133,8 @@ TEST_F(AppTest, FixedGainHidesTheGainRangeAndKeepsItsText) {
 TEST_F(AppTest, AmplifierPageStartState) {
     TFrame5* a = Amplifiers();
     EXPECT_TRUE(a->RB1->Checked());
-    ExpectHeadEndLayout({"start", &TFrame5::RB1, "Slučovací útlum:", "Zesilovač pro TV kanály",
-                         false});
+    ExpectHeadEndLayout(
+        {"start", &TFrame5::RB1, "Slučovací útlum:", "Zesilovač pro TV kanály", false});
     EXPECT_FALSE(a->CheckBox1->Checked() || a->CheckBox2->Checked());
     EXPECT_EQ(a->GroupBox6->title(), "Typ hlavní stanice dle použitého zesilovače");
     EXPECT_EQ(a->GroupBox3->geometry(), QRect(8, 328, 553, 169));

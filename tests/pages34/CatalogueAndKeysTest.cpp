@@ -9,13 +9,10 @@
 
 using namespace vcl;
 
-
 namespace {
 
 TFrame4* Channels() { return Form1->Frame41; }
 TFrame5* Amplifiers() { return Form1->Frame51; }
-
-
 
 // Channel frame n on screen with its converter and preamplifier groups.
 TFrameKanal* ShowChannelGroups(int n) {
@@ -66,16 +63,16 @@ std::vector<CatalogueCase> CatalogueCases() {
     }
     cases.push_back({"FM preamplifier insert", [] { return ShowFmPreamplifier()->SpeedButton2; },
                      false, 0, 29});
-    cases.push_back({"FM preamplifier save", [] { return ShowFmPreamplifier()->SpeedButton3; },
-                     true, 4, 29});
-    cases.push_back({"TV amplifier insert", [] { return ShowAmplifiers()->SpeedButton1; }, false,
-                     0, 7});
-    cases.push_back({"TV amplifier save", [] { return ShowAmplifiers()->SpeedButton5; }, true, 5,
-                     7});
-    cases.push_back({"FM amplifier insert", [] { return ShowAmplifiers()->SpeedButton10; }, false,
-                     0, 8});
-    cases.push_back({"FM amplifier save", [] { return ShowAmplifiers()->SpeedButton11; }, true, 5,
-                     8});
+    cases.push_back(
+        {"FM preamplifier save", [] { return ShowFmPreamplifier()->SpeedButton3; }, true, 4, 29});
+    cases.push_back(
+        {"TV amplifier insert", [] { return ShowAmplifiers()->SpeedButton1; }, false, 0, 7});
+    cases.push_back(
+        {"TV amplifier save", [] { return ShowAmplifiers()->SpeedButton5; }, true, 5, 7});
+    cases.push_back(
+        {"FM amplifier insert", [] { return ShowAmplifiers()->SpeedButton10; }, false, 0, 8});
+    cases.push_back(
+        {"FM amplifier save", [] { return ShowAmplifiers()->SpeedButton11; }, true, 5, 8});
     return cases;
 }
 
@@ -110,8 +107,7 @@ void ExpectClearEmpties(const ScriptedDialogs& dialogs, QWidget* root, TButton* 
     CatalogueTarget = 99;
     user::Click(button);
     for (TEdit* e : edits) {
-        const bool shouldBeEmpty =
-            std::find(cleared.begin(), cleared.end(), e) != cleared.end();
+        const bool shouldBeEmpty = std::find(cleared.begin(), cleared.end(), e) != cleared.end();
         EXPECT_EQ(e->Text().isEmpty(), shouldBeEmpty) << e->objectName().toStdString();
     }
     EXPECT_EQ(CatalogueTarget, 99);
@@ -137,10 +133,10 @@ TEST_F(AppTest, ClearButtonsEmptyExactlyTheirGroupsCatalogueFields) {
     ExpectClearEmpties(*dialogs, a, a->SpeedButton4,
                        {a->ZesileniText, a->SumoveCisloText, a->MaxUrovenText, a->RegulaceText},
                        "TV amplifier");
-    ExpectClearEmpties(*dialogs, a, a->SpeedButton12,
-                       {a->ZesileniVKVText, a->SumoveCisloVKVText, a->MaxUrovenVKVText,
-                        a->RegulaceVKVText},
-                       "FM amplifier");
+    ExpectClearEmpties(
+        *dialogs, a, a->SpeedButton12,
+        {a->ZesileniVKVText, a->SumoveCisloVKVText, a->MaxUrovenVKVText, a->RegulaceVKVText},
+        "FM amplifier");
 }
 
 std::vector<TEdit*> FilteredEdits() {
@@ -185,7 +181,8 @@ TEST_F(AppTest, EveryEditOfThePagesIsAccountedFor) {
     const auto filtered = FilteredEdits();
     for (QWidget* root : {static_cast<QWidget*>(Channels()), static_cast<QWidget*>(Amplifiers())})
         for (TEdit* e : root->findChildren<TEdit*>()) {
-            const bool isFiltered = std::find(filtered.begin(), filtered.end(), e) != filtered.end();
+            const bool isFiltered =
+                std::find(filtered.begin(), filtered.end(), e) != filtered.end();
             EXPECT_EQ(isFiltered, e->objectName() != "Edit2") << e->objectName().toStdString();
             EXPECT_EQ(e->size(), QSize(121, 21)) << e->objectName().toStdString();
         }

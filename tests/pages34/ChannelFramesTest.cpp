@@ -8,7 +8,6 @@
 
 using namespace vcl;
 
-
 namespace {
 
 class ChannelsPage : public AppTest {
@@ -25,8 +24,6 @@ protected:
         return page()->FrameKanal[n - 1];
     }
 };
-
-
 
 struct Options {
     bool demux;
@@ -55,14 +52,10 @@ struct LayoutCase {
 
 // Every combination of the options with the groups it stacks below the top group.
 const LayoutCase kLayouts[] = {
-    {{false, false, false}, None, None, true},
-    {{false, true, false}, Preamp, None, true},
-    {{false, false, true}, Converter, None, true},
-    {{false, true, true}, Converter, Preamp, true},
-    {{true, false, false}, Demux, None, false},
-    {{true, false, true}, Demux, None, false},
-    {{true, true, false}, Demux, Preamp, false},
-    {{true, true, true}, Demux, Preamp, false},
+    {{false, false, false}, None, None, true},     {{false, true, false}, Preamp, None, true},
+    {{false, false, true}, Converter, None, true}, {{false, true, true}, Converter, Preamp, true},
+    {{true, false, false}, Demux, None, false},    {{true, false, true}, Demux, None, false},
+    {{true, true, false}, Demux, Preamp, false},   {{true, true, true}, Demux, Preamp, false},
 };
 
 std::string Describe(const Options& o) {
@@ -235,12 +228,27 @@ TEST_F(ChannelsPage, FramesLieOnTopOfOneAnotherUnderTheChooser) {
 
 // The names of one frame's numbered components.
 const char* const kNumberedNames[] = {
-    "Kanal%1NosnaNeboKanalText", "Kanal%1UrovenText", "Kanal%1KabelAkHSText",
-    "Kanal%1RBK", "Kanal%1RBN", "Kanal%1KonverzeRBK", "Kanal%1KonverzeRBN",
-    "Kanal%1KonverzeNosnaNeboKanalText", "Kanal%1KonverzeZesileniText",
-    "Kanal%1KonverzeMaxUrovenText", "Kanal%1PredzesilovacZesileniText",
-    "Kanal%1PredzesilovacSumCisloText", "Demux%1a", "Demux%1b", "Demux%1c", "Demux%1d",
-    "Demux%1e", "Demux%1f", "FrameKanal%1GB2", "FrameKanal%1GB3", "FrameKanal%1GB4",
+    "Kanal%1NosnaNeboKanalText",
+    "Kanal%1UrovenText",
+    "Kanal%1KabelAkHSText",
+    "Kanal%1RBK",
+    "Kanal%1RBN",
+    "Kanal%1KonverzeRBK",
+    "Kanal%1KonverzeRBN",
+    "Kanal%1KonverzeNosnaNeboKanalText",
+    "Kanal%1KonverzeZesileniText",
+    "Kanal%1KonverzeMaxUrovenText",
+    "Kanal%1PredzesilovacZesileniText",
+    "Kanal%1PredzesilovacSumCisloText",
+    "Demux%1a",
+    "Demux%1b",
+    "Demux%1c",
+    "Demux%1d",
+    "Demux%1e",
+    "Demux%1f",
+    "FrameKanal%1GB2",
+    "FrameKanal%1GB3",
+    "FrameKanal%1GB4",
 };
 
 TEST_F(ChannelsPage, NumberedComponentsAreUniqueAndInTheirOwnFrame) {

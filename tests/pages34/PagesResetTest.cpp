@@ -10,14 +10,10 @@
 
 using namespace vcl;
 
-
 namespace {
 
 TFrame4* Channels() { return Form1->Frame41; }
 TFrame5* Amplifiers() { return Form1->Frame51; }
-
-
-
 
 // What a user sees of one control.
 struct Seen {
@@ -132,7 +128,7 @@ void PressNew(vcl::ScriptedDialogs* dialogs) {
 }
 
 class ResetTest : public AppTest,
-                  public ::testing::WithParamInterface<TRadioButton* TFrame5::*> {};
+                  public ::testing::WithParamInterface<TRadioButton * TFrame5::*> {};
 
 TEST_P(ResetTest, NewDesignBringsBackWhatTheUserSawAtStart) {
     const auto channelsAtStart = Snapshot(Channels());

@@ -67,7 +67,12 @@ QStringList ExpectedNames() {
             names << family + QString::number(n);
     for (int n = 1; n <= 24; ++n)
         names << "S_" + QString::number(n);
-    names << "V1_F" << "V2_F" << "H_F" << "S_F" << "EMPTY" << "Z";
+    names << "V1_F"
+          << "V2_F"
+          << "H_F"
+          << "S_F"
+          << "EMPTY"
+          << "Z";
     return names;
 }
 
@@ -178,7 +183,8 @@ TEST(TopologyChoicePictures, SizesOutletsAndTransparentSurroundings) {
         const QRgb key = Key(img);
         const QRect r = img.rect();
         for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomRight()})
-            EXPECT_EQ(img.pixel(corner), key) << "the building must stand on the transparent colour";
+            EXPECT_EQ(img.pixel(corner), key)
+                << "the building must stand on the transparent colour";
         EXPECT_NE(img.pixel(r.center()), key);
         EXPECT_EQ(CountBlobs(img, kOutletFill), c.outlets);
     }
@@ -234,7 +240,8 @@ TEST_F(AppTest, TopologyPictureDuctsLieExactlyUnderTheCableRuns) {
                     SCOPED_TRACE("branch " + std::to_string(b + 1) + " tile " + std::to_string(i));
                     const QRect at(TileCorner(runs[b], i), tile.size());
                     EXPECT_EQ(picture.pixel(at.center()), fill);
-                    for (QPoint corner : {at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight()})
+                    for (QPoint corner :
+                         {at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight()})
                         EXPECT_EQ(picture.pixel(corner), edge);
                 }
             }
@@ -264,7 +271,8 @@ TEST_F(AppTest, BlankOverlayHoldsEveryTileAndKeepsItsTransparentCorner) {
                     continue;
                 for (int i = 0; i < kMostTiles; ++i) {
                     const QRect at(TileCorner(run, i), tile.size());
-                    EXPECT_TRUE(empty.rect().contains(at)) << family.prefix << n << " b" << b << " i" << i;
+                    EXPECT_TRUE(empty.rect().contains(at))
+                        << family.prefix << n << " b" << b << " i" << i;
                     EXPECT_FALSE(at.contains(keyPixel));
                 }
             }

@@ -26,7 +26,8 @@ protected:
     ScriptedDialogs* dialogs = nullptr;
 };
 
-void SendKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void SendKey(QWidget* w, int key, const QString& text,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);
 }
@@ -148,10 +149,18 @@ TEST_F(ControlsTest, NumericFilterLetsDigitsCommaAndBackspaceThrough) {
         Qt::KeyboardModifiers mods;
     };
     const KeyCase typed[] = {
-        {Qt::Key_1, "1", {}},          {Qt::Key_A, "a", {}},        {Qt::Key_Comma, ",", {}},
-        {Qt::Key_Period, ".", {}},     {Qt::Key_Minus, "-", {}},    {Qt::Key_5, "5", {}},
-        {0, QString(QChar(0x00E9)), {}}, {Qt::Key_Space, " ", {}},  {Qt::Key_V, "\x16", Qt::ControlModifier},
-        {Qt::Key_0, "0", {}},          {Qt::Key_Plus, "+", {}},     {Qt::Key_E, "E", {}},
+        {Qt::Key_1, "1", {}},
+        {Qt::Key_A, "a", {}},
+        {Qt::Key_Comma, ",", {}},
+        {Qt::Key_Period, ".", {}},
+        {Qt::Key_Minus, "-", {}},
+        {Qt::Key_5, "5", {}},
+        {0, QString(QChar(0x00E9)), {}},
+        {Qt::Key_Space, " ", {}},
+        {Qt::Key_V, "\x16", Qt::ControlModifier},
+        {Qt::Key_0, "0", {}},
+        {Qt::Key_Plus, "+", {}},
+        {Qt::Key_E, "E", {}},
     };
     for (const KeyCase& k : typed)
         SendKey(edit, k.key, k.text, k.mods);
@@ -184,9 +193,9 @@ TEST_F(ControlsTest, LabelSizesToItsText) {
 
 TEST(Colors, ClassLibraryValuesAreBlueGreenRed) {
     const std::pair<TColor, QColor> cases[] = {
-        {clRed, QColor(255, 0, 0)},      {clLime, QColor(0, 255, 0)},
-        {clBlue, QColor(0, 0, 255)},     {clGreen, QColor(0, 128, 0)},
-        {clMaroon, QColor(128, 0, 0)},   {clOlive, QColor(128, 128, 0)},
+        {clRed, QColor(255, 0, 0)},       {clLime, QColor(0, 255, 0)},
+        {clBlue, QColor(0, 0, 255)},      {clGreen, QColor(0, 128, 0)},
+        {clMaroon, QColor(128, 0, 0)},    {clOlive, QColor(128, 128, 0)},
         {clCream, QColor(255, 251, 240)}, {255u, QColor(255, 0, 0)},
         {65280u, QColor(0, 255, 0)},
     };

@@ -16,18 +16,18 @@ struct FloatCase {
 
 TEST(StrToFloat, AcceptsTheClassLibraryForms) {
     const FloatCase cases[] = {
-        {"2,5", 2.5},      {"  2,5  ", 2.5}, {"-3,25", -3.25}, {"+4", 4.0},
-        {"1E3", 1000.0},   {"1,5e-2", 0.015}, {"2E+2", 200.0}, {",5", 0.5},
-        {"5,", 5.0},       {",", 0.0},        {"-,", 0.0},     {"+,", 0.0},
-        {"0", 0.0},        {"471,25", 471.25}, {"007", 7.0},   {"\t1,5", 1.5},
+        {"2,5", 2.5},    {"  2,5  ", 2.5},   {"-3,25", -3.25}, {"+4", 4.0},
+        {"1E3", 1000.0}, {"1,5e-2", 0.015},  {"2E+2", 200.0},  {",5", 0.5},
+        {"5,", 5.0},     {",", 0.0},         {"-,", 0.0},      {"+,", 0.0},
+        {"0", 0.0},      {"471,25", 471.25}, {"007", 7.0},     {"\t1,5", 1.5},
     };
     for (const FloatCase& c : cases)
         EXPECT_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(StrToFloat, RejectsWhatIsNoNumber) {
-    const char* bad[] = {"", " ", "abc", "2.5", "1 000", "1,000,5", "1,2,3", "1E", "1e+",
-                         "-", "+", "--1", "1-", "2,5 x", "E5", "\xc2\xa0"};
+    const char* bad[] = {"",    " ", "abc", "2.5", "1 000", "1,000,5", "1,2,3", "1E",
+                         "1e+", "-", "+",   "--1", "1-",    "2,5 x",   "E5",    "\xc2\xa0"};
     for (const char* text : bad) {
         const QString s = QString::fromUtf8(text);
         try {
@@ -47,8 +47,14 @@ TEST(StrToFloat, HugeExponentsGiveInfinityOrZero) {
 
 TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0},   {"12", 12},       {"-7", -7},       {"+7", 7},
-        {"  21", 21}, {"$1F", 31},    {"0x10", 16},     {"2147483647", 2147483647},
+        {"0", 0},
+        {"12", 12},
+        {"-7", -7},
+        {"+7", 7},
+        {"  21", 21},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
     };
     for (auto [text, value] : cases)
@@ -56,7 +62,8 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
 }
 
 TEST(StrToInt, RejectsWhatIsNoInteger) {
-    const char* bad[] = {"", " ", "1,5", "12 ", "abc", "2147483648", "-2147483649", "-", "$", "1e3"};
+    const char* bad[] = {"",           " ",           "1,5", "12 ", "abc",
+                         "2147483648", "-2147483649", "-",   "$",   "1e3"};
     for (const char* text : bad) {
         try {
             StrToInt(text);
@@ -97,10 +104,20 @@ TEST(FloatToStr, RoundTripsThroughStrToFloatAtFifteenDigits) {
 
 TEST(FormatFloat, TwoDecimalsRoundedHalfAwayFromZero) {
     const std::pair<double, const char*> cases[] = {
-        {62.5, "62,50"},  {-3.25, "-3,25"}, {0, "0,00"},      {0.125, "0,13"},
-        {-0.125, "-0,13"}, {75.004, "75,00"}, {44.99999999999999, "45,00"},
-        {1234.567, "1234,57"}, {0.005, "0,01"}, {0.004, "0,00"}, {-0.001, "0,00"},
-        {99.995, "100,00"}, {1e20, "100000000000000000000,00"}, {0.5, "0,50"},
+        {62.5, "62,50"},
+        {-3.25, "-3,25"},
+        {0, "0,00"},
+        {0.125, "0,13"},
+        {-0.125, "-0,13"},
+        {75.004, "75,00"},
+        {44.99999999999999, "45,00"},
+        {1234.567, "1234,57"},
+        {0.005, "0,01"},
+        {0.004, "0,00"},
+        {-0.001, "0,00"},
+        {99.995, "100,00"},
+        {1e20, "100000000000000000000,00"},
+        {0.5, "0,50"},
     };
     for (auto [value, text] : cases)
         EXPECT_EQ(FormatFloat("0.00", value), QString(text)) << value;

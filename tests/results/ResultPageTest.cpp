@@ -24,12 +24,15 @@ TEST_F(ResultPage, FrameHoldsTheResultGroupAndTheButton) {
     EXPECT_EQ(page->Button1->geometry(), QRect(832, 16, 105, 25));
     EXPECT_EQ(page->Button1->parentWidget(), page->GroupBox1);
 
-    struct Group { QString name; QRect rect; QString title; bool shown; };
+    struct Group {
+        QString name;
+        QRect rect;
+        QString title;
+        bool shown;
+    };
     const Group groups[] = {
-        {"CH1L", {8, 184, 937, 65}, "MUX 1", false},
-        {"CH10L", {8, 184, 937, 65}, "MUX 1", false},
-        {"CH1", {8, 48, 937, 129}, "MUX 2", false},
-        {"CH10", {8, 48, 937, 129}, "MUX 2", false},
+        {"CH1L", {8, 184, 937, 65}, "MUX 1", false}, {"CH10L", {8, 184, 937, 65}, "MUX 1", false},
+        {"CH1", {8, 48, 937, 129}, "MUX 2", false},  {"CH10", {8, 48, 937, 129}, "MUX 2", false},
         {"VKV", {8, 184, 937, 65}, "VKV", true},
     };
     for (const Group& g : groups) {
@@ -57,17 +60,28 @@ std::map<std::pair<int, int>, QString> LabelsOf(QWidget* group) {
 
 TEST_F(ResultPage, OneLineGroupsShowTheirCaptionsAndValueLabels) {
     const std::map<std::pair<int, int>, QString> expected = {
-        {{8, 24}, "Nejbližší zásuvka:"}, {{320, 24}, "Nejzvdálenější zásuvka:"},
-        {{8, 40}, "Úroveň signálu:"},    {{83, 40}, "."},
-        {{116, 40}, "[dBuV]"},           {{160, 40}, "Odstup C/N:"},
-        {{221, 40}, "."},                {{252, 40}, "[dB]"},
-        {{320, 40}, "Úroveň signálu:"},  {{395, 40}, "."},
-        {{429, 40}, "[dBuV]"},           {{480, 40}, "Odstup C/N:"},
-        {{541, 40}, "."},                {{572, 40}, "[dB]"},
+        {{8, 24}, "Nejbližší zásuvka:"},
+        {{320, 24}, "Nejzvdálenější zásuvka:"},
+        {{8, 40}, "Úroveň signálu:"},
+        {{83, 40}, "."},
+        {{116, 40}, "[dBuV]"},
+        {{160, 40}, "Odstup C/N:"},
+        {{221, 40}, "."},
+        {{252, 40}, "[dB]"},
+        {{320, 40}, "Úroveň signálu:"},
+        {{395, 40}, "."},
+        {{429, 40}, "[dBuV]"},
+        {{480, 40}, "Odstup C/N:"},
+        {{541, 40}, "."},
+        {{572, 40}, "[dB]"},
         {{632, 40}, "Minimální zesílení zesilovače:"},
-        {{772, 40}, "."},                {{803, 40}, "[dB]"},
+        {{772, 40}, "."},
+        {{803, 40}, "[dB]"},
     };
-    struct Value { const char* name; int left; };
+    struct Value {
+        const char* name;
+        int left;
+    };
     const Value values[] = {{"a", 83}, {"b", 221}, {"c", 395}, {"d", 541}, {"e", 772}};
     for (int g = 1; g <= 11; ++g) {
         QWidget* group = g == 11 ? static_cast<QWidget*>(Page()->VKV) : Page()->CHL[g - 1];
@@ -85,7 +99,11 @@ TEST_F(ResultPage, OneLineGroupsShowTheirCaptionsAndValueLabels) {
 }
 
 TEST_F(ResultPage, ConvertedGroupsHoldSixProgrammeRows) {
-    struct Named { const char* name; QPoint pos; QString text; };
+    struct Named {
+        const char* name;
+        QPoint pos;
+        QString text;
+    };
     const Named named[] = {
         {"V1F1F", {8, 32}, "Kanál 21, (639 MHz)"},
         {"V2F5F", {8, 96}, "Kanál 21, (639 MHz)"},
@@ -122,9 +140,13 @@ TEST_F(ResultPage, ConvertedGroupsHoldSixProgrammeRows) {
 
 TEST_F(ResultPage, ProgrammeRowsAlternateCreamAndButtonFace) {
     // Row r's labels stand at Top 32 + 16 (r - 1); the heading at 16.
-    struct RowColour { int top; bool own; vcl::TColor colour; };
+    struct RowColour {
+        int top;
+        bool own;
+        vcl::TColor colour;
+    };
     const RowColour rows[] = {
-        {16, false, 0},           {32, true, vcl::clCream}, {48, true, vcl::clBtnFace},
+        {16, false, 0},           {32, true, vcl::clCream},   {48, true, vcl::clBtnFace},
         {64, true, vcl::clCream}, {80, true, vcl::clBtnFace}, {96, true, vcl::clCream},
         {112, false, 0},
     };
@@ -175,18 +197,42 @@ struct DirectCase {
 
 TEST_F(ResultPage, DirectGroupShowsItsChannelAndJudgedValues) {
     const DirectCase cases[] = {
-        {"DVB-T at the upper bound and just above it", 1, 474.0, false, scDvbt,
-         {75.0, 35.0, 75.004, 34.99}, "Kanál 21, 474 MHz",
-         {"75,00", "35,00", "75,00", "34,99", "31,50"}, {false, false, true, true}},
-        {"band I centre frequency, zero and negative C/N", 2, 52.5, false, scDvbt,
-         {45.0, 0.0, 44.99, -3.25}, "Kanál 1, 52,5 MHz",
-         {"45,00", "0,00", "44,99", "-3,25", "31,50"}, {false, true, true, true}},
-        {"analogue above 300 MHz", 3, 543.25, true, scAnalogHigh,
-         {83.0, 45.0, 59.5, 44.9}, "Kanál 30, 543,25 MHz",
-         {"83,00", "45,00", "59,50", "44,90", "31,50"}, {false, false, true, true}},
-        {"analogue below 300 MHz", 10, 175.25, true, scAnalogLow,
-         {83.1, 43.0, 59.5, 42.99}, "Kanál 6, 175,25 MHz",
-         {"83,10", "43,00", "59,50", "42,99", "31,50"}, {true, false, false, true}},
+        {"DVB-T at the upper bound and just above it",
+         1,
+         474.0,
+         false,
+         scDvbt,
+         {75.0, 35.0, 75.004, 34.99},
+         "Kanál 21, 474 MHz",
+         {"75,00", "35,00", "75,00", "34,99", "31,50"},
+         {false, false, true, true}},
+        {"band I centre frequency, zero and negative C/N",
+         2,
+         52.5,
+         false,
+         scDvbt,
+         {45.0, 0.0, 44.99, -3.25},
+         "Kanál 1, 52,5 MHz",
+         {"45,00", "0,00", "44,99", "-3,25", "31,50"},
+         {false, true, true, true}},
+        {"analogue above 300 MHz",
+         3,
+         543.25,
+         true,
+         scAnalogHigh,
+         {83.0, 45.0, 59.5, 44.9},
+         "Kanál 30, 543,25 MHz",
+         {"83,00", "45,00", "59,50", "44,90", "31,50"},
+         {false, false, true, true}},
+        {"analogue below 300 MHz",
+         10,
+         175.25,
+         true,
+         scAnalogLow,
+         {83.1, 43.0, 59.5, 42.99},
+         "Kanál 6, 175,25 MHz",
+         {"83,10", "43,00", "59,50", "42,99", "31,50"},
+         {true, false, false, true}},
     };
     for (const DirectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,19 +286,37 @@ TEST_F(ResultPage, ConvertedGroupJudgesEachProgrammeByItsOwnBand) {
         bool red[4];
     };
     const Row rows[6] = {
-        {471.25, {59.0, 45.0, 60.0, 44.99}, "Kanál 21, 471,25 MHz",
-         {"59,00", "45,00", "60,00", "44,99"}, {true, false, false, true}},
-        {223.25, {59.0, 43.0, 57.0, 50.0}, "Kanál 12, 223,25 MHz",
-         {"59,00", "43,00", "57,00", "50,00"}, {false, false, true, false}},
-        {300.0, {60.0, 45.0, 59.9, 44.9}, "Kanál 12, 300 MHz",
-         {"60,00", "45,00", "59,90", "44,90"}, {false, false, true, true}},
-        {0.0, {0.0, 0.0, 0.0, 0.0}, "Kanál 12, 0 MHz",
-         {"0,00", "0,00", "0,00", "0,00"}, {true, true, true, true}},
-        {495.25, {83.0, 60.0, 83.004, 60.0}, "Kanál 24, 495,25 MHz",
-         {"83,00", "60,00", "83,00", "60,00"}, {false, false, true, false}},
+        {471.25,
+         {59.0, 45.0, 60.0, 44.99},
+         "Kanál 21, 471,25 MHz",
+         {"59,00", "45,00", "60,00", "44,99"},
+         {true, false, false, true}},
+        {223.25,
+         {59.0, 43.0, 57.0, 50.0},
+         "Kanál 12, 223,25 MHz",
+         {"59,00", "43,00", "57,00", "50,00"},
+         {false, false, true, false}},
+        {300.0,
+         {60.0, 45.0, 59.9, 44.9},
+         "Kanál 12, 300 MHz",
+         {"60,00", "45,00", "59,90", "44,90"},
+         {false, false, true, true}},
+        {0.0,
+         {0.0, 0.0, 0.0, 0.0},
+         "Kanál 12, 0 MHz",
+         {"0,00", "0,00", "0,00", "0,00"},
+         {true, true, true, true}},
+        {495.25,
+         {83.0, 60.0, 83.004, 60.0},
+         "Kanál 24, 495,25 MHz",
+         {"83,00", "60,00", "83,00", "60,00"},
+         {false, false, true, false}},
         // 48.25 MHz is no vision carrier: the row keeps the number of the lookup before.
-        {48.25, {57.99, 42.99, 58.0, 43.0}, "Kanál 24, 48,25 MHz",
-         {"57,99", "42,99", "58,00", "43,00"}, {true, true, false, false}},
+        {48.25,
+         {57.99, 42.99, 58.0, 43.0},
+         "Kanál 24, 48,25 MHz",
+         {"57,99", "42,99", "58,00", "43,00"},
+         {true, true, false, false}},
     };
     for (int r = 0; r < 6; ++r) {
         ResultProgrammeFreq[r] = rows[r].frequency;
@@ -281,7 +345,11 @@ TEST_F(ResultPage, ConvertedGroupJudgesEachProgrammeByItsOwnBand) {
 }
 
 TEST_F(ResultPage, GroupCaptionFollowsTheKindOfTheStoredFrequency) {
-    struct CaptionCase { double stored; bool analogue; QString caption; };
+    struct CaptionCase {
+        double stored;
+        bool analogue;
+        QString caption;
+    };
     const CaptionCase cases[] = {
         {543.25, true, "Kanál 30, 543,25 MHz"},
         {546.0, false, "Kanál 30, 546 MHz"},

@@ -97,9 +97,7 @@ protected:
         return vcl::FromRgb(label->palette().color(QPalette::Window).rgb());
     }
     // A label keeps its parent's colour until something sets one.
-    static bool HasOwnColor(const QLabel* label) {
-        return label->testAttribute(Qt::WA_SetPalette);
-    }
+    static bool HasOwnColor(const QLabel* label) { return label->testAttribute(Qt::WA_SetPalette); }
 
     static vcl::TLabel* Label(QObject* parent, const QString& name) {
         return Child<vcl::TLabel>(parent, name.toUtf8().constData());

@@ -73,12 +73,13 @@ TEST_F(ResultsWindow, LaysOutItsListsAndTables) {
     EXPECT_EQ(w->OuterHeight(), 295);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    struct Placed { QWidget* widget; QRect rect; };
+    struct Placed {
+        QWidget* widget;
+        QRect rect;
+    };
     const Placed placed[] = {
-        {w->ComboBox1, {8, 16, 185, 21}},
-        {w->ComboBox2, {240, 16, 145, 21}},
-        {w->Frame291, {8, 48, 873, 449}},
-        {w->Frame301, {8, 48, 882, 451}},
+        {w->ComboBox1, {8, 16, 185, 21}},           {w->ComboBox2, {240, 16, 145, 21}},
+        {w->Frame291, {8, 48, 873, 449}},           {w->Frame301, {8, 48, 882, 451}},
         {w->Frame301->GroupBox1, {0, 0, 881, 209}},
     };
     for (const Placed& p : placed) {
@@ -91,7 +92,12 @@ TEST_F(ResultsWindow, LaysOutItsListsAndTables) {
     EXPECT_EQ(w->Label2->text(), "Vyberte větev rozvodu:");
     EXPECT_EQ(w->Frame301->GroupBox1->title(), "Větev 1");
 
-    struct Cell { QWidget* table; const char* name; QPoint pos; QString text; };
+    struct Cell {
+        QWidget* table;
+        const char* name;
+        QPoint pos;
+        QString text;
+    };
     const Cell cells[] = {
         {w->Frame291, "Label1", {8, 48}, "Větev 1:"},
         {w->Frame291, "Label25", {8, 432}, "Větev 25:"},
@@ -130,8 +136,8 @@ TEST_F(ResultsWindow, StarOpeningListsTheChannelsAndHidesTheBranchList) {
     Open();
     TForm15* w = Window();
     EXPECT_EQ(ModalShowings(), 1);
-    EXPECT_EQ(Items(w->ComboBox1),
-              QStringList({"Kanál 21, 474 MHz", "Kanál 6, 175,25 MHz", "VKV (87,5 MHz - 108 MHz)"}));
+    EXPECT_EQ(Items(w->ComboBox1), QStringList({"Kanál 21, 474 MHz", "Kanál 6, 175,25 MHz",
+                                                "VKV (87,5 MHz - 108 MHz)"}));
     EXPECT_EQ(w->ComboBox1->ItemIndex(), 0);
     EXPECT_EQ(ChannelResultItem[0], 0);
     EXPECT_EQ(ChannelResultItem[2], 1);
@@ -202,12 +208,16 @@ TEST_F(ResultsWindow, StarCellsShowTheirSignalsEntries) {
     ASSERT_EQ(OutletAttenuations.size(), 18u);
     EncodeEntryIndexes();
     const EntryCase cases[] = {
-        {0, -1, {"Kanál 21, 471,25 MHz", "Kanál 12, 223,25 MHz", "Kanál 6, 175,25 MHz"},
+        {0,
+         -1,
+         {"Kanál 21, 471,25 MHz", "Kanál 12, 223,25 MHz", "Kanál 6, 175,25 MHz"},
          {{0, 3, 6}, {1, 4, 7}, {2, 5, 8}}},
         {1, -1, {"Kanál 21, 474 MHz"}, {{9}, {10}, {11}}},
         {2, -1, {"Kanál 30, 543,25 MHz"}, {{12}, {13}, {14}}},
         {3, -1, {"VKV"}, {{15}, {16}, {17}}},
-        {0, -1, {"Kanál 21, 471,25 MHz", "Kanál 12, 223,25 MHz", "Kanál 6, 175,25 MHz"},
+        {0,
+         -1,
+         {"Kanál 21, 471,25 MHz", "Kanál 12, 223,25 MHz", "Kanál 6, 175,25 MHz"},
          {{0, 3, 6}, {1, 4, 7}, {2, 5, 8}}},
     };
     Open();
@@ -263,7 +273,10 @@ TEST_F(ResultsWindow, BranchCellsShowTheChosenBranchOfEachPass) {
 }
 
 // With every entry at 81 dBµV and 44 dB the four classes give four verdicts.
-struct Verdict { bool levelRed; bool cnRed; };
+struct Verdict {
+    bool levelRed;
+    bool cnRed;
+};
 constexpr Verdict kDvbt{true, false}, kLow{false, false}, kHigh{false, true}, kFm{true, true};
 
 TEST_F(ResultsWindow, EachSignalIsJudgedInTheClassTheResultPageGivesIt) {
@@ -275,7 +288,10 @@ TEST_F(ResultsWindow, EachSignalIsJudgedInTheClassTheResultPageGivesIt) {
     SetFm(60.0);
     Calculate();
     FillTables(OutletAttenuations.size(), 81.0, 44.0);
-    struct ClassCase { int item; std::vector<Verdict> columns; };
+    struct ClassCase {
+        int item;
+        std::vector<Verdict> columns;
+    };
     const ClassCase cases[] = {
         {0, {kDvbt}}, {1, {kLow}}, {2, {kHigh}}, {3, {kHigh, kLow}}, {4, {kFm}},
     };

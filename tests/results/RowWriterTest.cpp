@@ -24,7 +24,7 @@ protected:
     static bool RowStateCleared() {
         return LimitCheckClass == 5 &&
                std::all_of(std::begin(ResultRowValues), std::end(ResultRowValues),
-                           [](const double (&v)[2]) { return v[0] == 0.0 && v[1] == 0.0; });
+                           [](const double(&v)[2]) { return v[0] == 0.0 && v[1] == 0.0; });
     }
 };
 
@@ -38,19 +38,19 @@ struct SizeCase {
 
 TEST_F(RowWriter, SizeTheWindowToTheCellsWritten) {
     const SizeCase cases[] = {
-        {true, 1, 1, {205, 146}, {}},      {true, 1, 3, {475, 146}, {}},
-        {true, 1, 6, {884, 146}, {}},      {true, 2, 1, {100, 162}, {}},
-        {true, 2, 6, {100, 162}, {}},      {true, 25, 1, {100, 530}, {}},
-        {true, 26, 1, {100, 100}, {}},     {true, 0, 1, {100, 100}, {}},
-        {false, 1, 1, {400, 149}, {201, 65}}, {false, 1, 2, {400, 149}, {337, 65}},
-        {false, 1, 3, {492, 149}, {473, 65}}, {false, 1, 6, {902, 149}, {881, 65}},
-        {false, 3, 1, {100, 181}, {50, 97}},  {false, 9, 4, {100, 277}, {50, 193}},
+        {true, 1, 1, {205, 146}, {}},          {true, 1, 3, {475, 146}, {}},
+        {true, 1, 6, {884, 146}, {}},          {true, 2, 1, {100, 162}, {}},
+        {true, 2, 6, {100, 162}, {}},          {true, 25, 1, {100, 530}, {}},
+        {true, 26, 1, {100, 100}, {}},         {true, 0, 1, {100, 100}, {}},
+        {false, 1, 1, {400, 149}, {201, 65}},  {false, 1, 2, {400, 149}, {337, 65}},
+        {false, 1, 3, {492, 149}, {473, 65}},  {false, 1, 6, {902, 149}, {881, 65}},
+        {false, 3, 1, {100, 181}, {50, 97}},   {false, 9, 4, {100, 277}, {50, 193}},
         {false, 10, 1, {100, 295}, {50, 209}}, {false, 11, 1, {100, 100}, {50, 50}},
         {false, 0, 2, {100, 100}, {50, 50}},
     };
     for (const SizeCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.star ? "star" : "branch") << " row " << c.row
-                                        << ", " << c.columns << " columns");
+        SCOPED_TRACE(testing::Message() << (c.star ? "star" : "branch") << " row " << c.row << ", "
+                                        << c.columns << " columns");
         Form15->SetOuterSize(100, 100);
         vcl::TGroupBox* box = Form15->Frame301->GroupBox1;
         box->resize(50, 50);
@@ -87,7 +87,10 @@ TEST_F(RowWriter, WriteEveryColumnOfTheSignalWhateverItsLevel) {
 }
 
 // At 81 dBµV and 44 dB each class gives its own pair of verdicts.
-struct Verdict { bool levelRed; bool cnRed; };
+struct Verdict {
+    bool levelRed;
+    bool cnRed;
+};
 constexpr Verdict kDvbt{true, false}, kLow{false, false}, kHigh{false, true}, kFm{true, true};
 
 struct ClassCase {
@@ -100,7 +103,9 @@ struct ClassCase {
 TEST_F(RowWriter, JudgeTheRowAsDvbtOrEachColumnByItsClass) {
     const ClassCase cases[] = {
         {"0 judges the whole row as DVB-T", scDvbt, {2, 2, 2}, {kDvbt, kDvbt, kDvbt}},
-        {"a class of 0 in a column holds for the rest of the row", 5, {1, 0, 2},
+        {"a class of 0 in a column holds for the rest of the row",
+         5,
+         {1, 0, 2},
          {kLow, kDvbt, kDvbt}},
         {"each column its own class", 3, {3, 2, 1, 3}, {kFm, kHigh, kLow, kFm}},
     };
@@ -112,10 +117,10 @@ TEST_F(RowWriter, JudgeTheRowAsDvbtOrEachColumnByItsClass) {
             LimitCheckClass = c.entryClass;
             star ? FillBranchResultRow() : FillOutletResultRow();
             for (std::size_t j = 0; j < c.verdicts.size(); ++j) {
-                const QLabel* level = star ? Form15->Frame291->LevelCell[0][j]
-                                           : Form15->Frame301->LevelCell[0][j];
-                const QLabel* cn = star ? Form15->Frame291->CnCell[0][j]
-                                        : Form15->Frame301->CnCell[0][j];
+                const QLabel* level =
+                    star ? Form15->Frame291->LevelCell[0][j] : Form15->Frame301->LevelCell[0][j];
+                const QLabel* cn =
+                    star ? Form15->Frame291->CnCell[0][j] : Form15->Frame301->CnCell[0][j];
                 EXPECT_EQ(level->text(), "81,00");
                 EXPECT_EQ(cn->text(), "44,00");
                 EXPECT_EQ(ColorOf(level), c.verdicts[j].levelRed ? vcl::clRed : vcl::clLime) << j;

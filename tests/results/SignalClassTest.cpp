@@ -15,12 +15,9 @@ TEST_F(AppTest, DirectChannelIsJudgedByTheBandItIsDistributedIn) {
         int expected;
     };
     const Case cases[] = {
-        {false, false, 474.0, 0.0, scDvbt},
-        {false, true, 474.0, 178.0, scDvbt},
-        {true, false, 49.75, 0.0, scAnalogLow},
-        {true, false, 471.25, 0.0, scAnalogHigh},
-        {true, true, 49.75, 471.25, scAnalogHigh},
-        {true, true, 471.25, 175.25, scAnalogLow},
+        {false, false, 474.0, 0.0, scDvbt},        {false, true, 474.0, 178.0, scDvbt},
+        {true, false, 49.75, 0.0, scAnalogLow},    {true, false, 471.25, 0.0, scAnalogHigh},
+        {true, true, 49.75, 471.25, scAnalogHigh}, {true, true, 471.25, 175.25, scAnalogLow},
     };
     for (const Case& c : cases) {
         ChannelInputs[2].Frequency = c.received;

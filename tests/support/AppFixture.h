@@ -22,12 +22,12 @@ protected:
 };
 
 namespace user {
-void Click(QAbstractButton* button);   // a mouse click in the middle of the button
+void Click(QAbstractButton* button);  // a mouse click in the middle of the button
 void Click(vcl::TImage* image);
 void Choose(vcl::TComboBox* list, int index);   // picks an item from the drop-down
 void Type(QWidget* edit, const QString& text);  // types each character
-void Tick(vcl::TCheckBox* box, bool ticked);     // clicks it when its state differs
-void Pick(vcl::TRadioButton* radio);             // clicks it when it is not checked
+void Tick(vcl::TCheckBox* box, bool ticked);    // clicks it when its state differs
+void Pick(vcl::TRadioButton* radio);            // clicks it when it is not checked
 void Key(QWidget* widget, int key, const QString& text = QString(),
          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 }  // namespace user

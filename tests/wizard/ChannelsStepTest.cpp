@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"Channel21Analogue", ByChannel, true, "21", 471.25, ""},
                       LookupCase{"Channel13", ByChannel, false, "13", 0.0, kNoChannel},
                       LookupCase{"Carrier471", ByFrequency, false, "471,25", 471.25, ""},
-                      LookupCase{"CentreIsNoCarrier", ByFrequency, true, "474", 0.0,
-                                 kNoFrequency}),
+                      LookupCase{"CentreIsNoCarrier", ByFrequency, true, "474", 0.0, kNoFrequency}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ConverterTarget : public ChannelsStep, public ::testing::WithParamInterface<LookupCase> {};

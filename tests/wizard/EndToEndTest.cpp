@@ -43,8 +43,8 @@ double Cn(std::vector<Stage> stages, double networkLoss, double level, double no
         gainAhead *= stages[i].gain;
     }
     factor += (Db(networkLoss) - 1.0) / gainAhead;
-    return 20.0 * std::log10(std::pow(10.0, 0.05 * level) * 1e-6 /
-                             (std::sqrt(factor) * noiseVoltage));
+    return 20.0 *
+           std::log10(std::pow(10.0, 0.05 * level) * 1e-6 / (std::sqrt(factor) * noiseVoltage));
 }
 constexpr double kTv = 1.5e-6;
 constexpr double kFm = 2.36e-6;
@@ -237,8 +237,8 @@ TEST_F(EndToEnd, RiserWithTapsAndAWidebandAmplifier) {
                               fm = losses(98);
     const double aCable = hand::PerMetre(175.25, 10) * 10, fmCable = hand::PerMetre(98, 10) * 10;
     const double aInput = 65 - aCable, fmInput = 55 - fmCable;
-    const double need = std::max({p1[1] + 45 - 80, p3[1] + 45 - 80, analogue[1] + 45 - aInput,
-                                  fm[1] + 50 - fmInput});
+    const double need = std::max(
+        {p1[1] + 45 - 80, p3[1] + 45 - 80, analogue[1] + 45 - aInput, fm[1] + 50 - fmInput});
     const double g = hand::Clamped(need, 40, 20);
     const std::vector<hand::Stage> amplifierOnly = {hand::Amplifier(8, g)};
 
@@ -252,10 +252,10 @@ TEST_F(EndToEnd, RiserWithTapsAndAWidebandAmplifier) {
               kAnalogueLow);
     ExpectValue(Results()->VFE[0], g);
     ExpectGroup(Results()->CHL[1], 112, "Kanál 6, 175,25 MHz");
-    ExpectLine(Results()->V[1],
-               LineOf(analogue, aInput, g, {hand::Loss(aCable), hand::Amplifier(8, g)}, 65,
-                      hand::kTv),
-               kAnalogueLow);
+    ExpectLine(
+        Results()->V[1],
+        LineOf(analogue, aInput, g, {hand::Loss(aCable), hand::Amplifier(8, g)}, 65, hand::kTv),
+        kAnalogueLow);
     ExpectGroup(Results()->VKV, 176, "VKV");
     ExpectLine(Results()->V[10],
                LineOf(fm, fmInput, g, {hand::Loss(fmCable), hand::Amplifier(8, g)}, 55, hand::kFm),
@@ -294,8 +294,8 @@ TEST_F(EndToEnd, HorizontalNetworkWithAHouseAmplifier) {
     const double cable1 = hand::PerMetre(474, 10) * 15, cable2 = hand::PerMetre(546, 10) * 10,
                  fmCable = hand::PerMetre(98, 10) * 10;
     const double input1 = 70 - cable1 + 10, input2 = 35 - cable2, fmInput = 58 - fmCable;
-    const double low = hand::Clamped(*std::max_element(converted.begin(), converted.end()) + 45 -
-                                         input1, 40, 20);
+    const double low =
+        hand::Clamped(*std::max_element(converted.begin(), converted.end()) + 45 - input1, 40, 20);
     const double high =
         hand::Clamped(*std::max_element(uhf.begin(), uhf.end()) + 45 - input2, 40, 20);
     ASSERT_NE(low, high);
@@ -311,10 +311,10 @@ TEST_F(EndToEnd, HorizontalNetworkWithAHouseAmplifier) {
                       hand::kTv),
                kDvbt);
     ExpectGroup(Results()->CHL[1], 112, "Kanál 30, 546 MHz");
-    ExpectLine(Results()->V[1],
-               LineOf(uhf, input2, high, {hand::Loss(cable2), hand::Amplifier(8, high)}, 35,
-                      hand::kTv),
-               kDvbt);
+    ExpectLine(
+        Results()->V[1],
+        LineOf(uhf, input2, high, {hand::Loss(cable2), hand::Amplifier(8, high)}, 35, hand::kTv),
+        kDvbt);
     ExpectGroup(Results()->VKV, 176, "VKV");
     ExpectLine(Results()->V[10],
                LineOf(fm, fmInput, fmGain, {hand::Loss(fmCable), hand::Amplifier(8, fmGain)}, 58,
@@ -424,9 +424,10 @@ TEST_F(EndToEnd, ProgrammeRowsWithoutGapsAndAMultiplexWithoutProgrammes) {
     ExpectGroup(Results()->CH[1], 128, "Kanál 41, 634 MHz");
     EXPECT_EQ(Results()->CH[1]->height(), 32);
     ExpectGroup(Results()->CHL[2], 160, "Kanál 42, 642 MHz");
-    ExpectLine(Results()->V[2],
-               LineOf({direct}, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, 70, hand::kTv),
-               kDvbt);
+    ExpectLine(
+        Results()->V[2],
+        LineOf({direct}, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, 70, hand::kTv),
+        kDvbt);
 }
 
 // A band the calculation ignores gets no group.

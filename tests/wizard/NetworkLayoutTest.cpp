@@ -105,15 +105,16 @@ constexpr int kBranched[4] = {16, 200, 304, 424};
 constexpr int kOneBranch[4] = {240, 16, 120, 424};
 constexpr int kStar[4] = {240, 16, 120, 240};
 
-#define TOPS(t) {t[0], t[1], t[2], t[3]}
+#define TOPS(t) \
+    { t[0], t[1], t[2], t[3] }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NetworkLayout,
     ::testing::Values(
         L{Star, 1, 1, TOPS(kStar), false, false, "Rozbočovač", "Rozbočovač", "", false, false,
           false, true, L::NoSecond},
-        L{Star, 5, 1, TOPS(kStar), false, true, "Rozbočovač", "Rozbočovač", "", false, false,
-          false, true, L::NoSecond},
+        L{Star, 5, 1, TOPS(kStar), false, true, "Rozbočovač", "Rozbočovač", "", false, false, false,
+          true, L::NoSecond},
         L{Vertical, 1, 1, TOPS(kOneBranch), true, false, "Rozbočovač, odbočovač",
           "Dvojnásobný rozbočovač", kToOutlet, false, false, false, false, L::NoSecond},
         L{Vertical, 1, 3, TOPS(kOneBranch), true, false, "Rozbočovač, odbočovač",
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         L{Vertical2, 10, 2, TOPS(kBranched), true, true, "Rozbočovače", "Dvojnásobný rozbočovač",
           kToSplitter, true, true, true, true, L::ThreeWay}),
     [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) + std::to_string(info.param.branches) +
-               "x" + std::to_string(info.param.outlets);
+        return std::string(TopologyName(info.param.topology)) +
+               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
     });
 
 class NetworkLayoutSequence : public AppTest {};

@@ -147,17 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                      Join(Join(Join(kCables, kPassThrough),
                                {"VzdalenostodHSkRText", "Param2aText", "VzdalenostodRkRText"}),
                           Distances(5))},
-        RequiredCase{Vertical2, 8, 1, false,
-                     Join(Join(kCables, {"VzdalenostodHSkRText", "Param1Text",
-                                         "VzdalenostodRkRText"}),
-                          Distances(8))},
+        RequiredCase{
+            Vertical2, 8, 1, false,
+            Join(Join(kCables, {"VzdalenostodHSkRText", "Param1Text", "VzdalenostodRkRText"}),
+                 Distances(8))},
         RequiredCase{Vertical2, 9, 1, false,
                      Join(Join(kCables, {"VzdalenostodHSkRText", "Param1Text", "Param2aText",
                                          "VzdalenostodRkRText"}),
                           Distances(9))}),
     [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) + std::to_string(info.param.branches) +
-               "x" + std::to_string(info.param.outlets);
+        return std::string(TopologyName(info.param.topology)) +
+               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
     });
 
 class NetworkPairs : public AppTest {};

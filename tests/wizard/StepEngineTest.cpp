@@ -91,36 +91,36 @@ void ByFrequency(int n) { Pick(ShowChannel(n)->KanalRBN); }
 
 INSTANTIATE_TEST_SUITE_P(
     Page3, Messages,
-    ::testing::Values(
-        MessageCase{"EmptyLevelOnly", [] { EnterDirectChannel(1, "21", "", "10"); }, kMissing},
-        MessageCase{"EmptyLevelThenNoSuchFrequency",
-                    [] {
-                        EnterDirectChannel(1, "21", "", "10");
-                        ByFrequency(2);
-                        EnterDirectChannel(2, "475", "60", "10");
-                    },
-                    kNoFrequency},
-        MessageCase{"ConverterTargetMissThenChannelMiss",
-                    [] {
-                        EnterDirectChannel(1, "21", "60", "10");
-                        ConvertTo(1, true, "475");
-                        EnterDirectChannel(3, "70", "60", "10");
-                    },
-                    kNoChannel},
-        MessageCase{"ConverterChannelMissThenFrequencyMiss",
-                    [] {
-                        EnterDirectChannel(1, "21", "60", "10");
-                        ConvertTo(1, false, "13");
-                        ByFrequency(3);
-                        EnterDirectChannel(3, "100", "60", "10");
-                    },
-                    kNoFrequency},
-        MessageCase{"ConverterMissAloneKeepsItsCode",
-                    [] {
-                        EnterDirectChannel(1, "21", "60", "10");
-                        ConvertTo(1, true, "222");
-                    },
-                    kNoFrequency}),
+    ::testing::Values(MessageCase{"EmptyLevelOnly", [] { EnterDirectChannel(1, "21", "", "10"); },
+                                  kMissing},
+                      MessageCase{"EmptyLevelThenNoSuchFrequency",
+                                  [] {
+                                      EnterDirectChannel(1, "21", "", "10");
+                                      ByFrequency(2);
+                                      EnterDirectChannel(2, "475", "60", "10");
+                                  },
+                                  kNoFrequency},
+                      MessageCase{"ConverterTargetMissThenChannelMiss",
+                                  [] {
+                                      EnterDirectChannel(1, "21", "60", "10");
+                                      ConvertTo(1, true, "475");
+                                      EnterDirectChannel(3, "70", "60", "10");
+                                  },
+                                  kNoChannel},
+                      MessageCase{"ConverterChannelMissThenFrequencyMiss",
+                                  [] {
+                                      EnterDirectChannel(1, "21", "60", "10");
+                                      ConvertTo(1, false, "13");
+                                      ByFrequency(3);
+                                      EnterDirectChannel(3, "100", "60", "10");
+                                  },
+                                  kNoFrequency},
+                      MessageCase{"ConverterMissAloneKeepsItsCode",
+                                  [] {
+                                      EnterDirectChannel(1, "21", "60", "10");
+                                      ConvertTo(1, true, "222");
+                                  },
+                                  kNoFrequency}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A text that is no number stops the step half done: the wizard is back on the
@@ -136,8 +136,7 @@ struct ConversionCase {
 
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
-class ConversionError : public StepEngine,
-                        public ::testing::WithParamInterface<ConversionCase> {
+class ConversionError : public StepEngine, public ::testing::WithParamInterface<ConversionCase> {
 public:
     void Reach(int page) {
         if (page == 1) {
@@ -171,65 +170,61 @@ TEST_P(ConversionError, ShowsTheErrorStepsBackAndTheNextClickGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachPage, ConversionError,
-    ::testing::Values(
-        ConversionCase{
-            "BranchesCommonDistance", 1,
-            [] {
-                TFrame2* p = Page1();
-                user::Choose(p->PocetVetviCB, 1);
-                user::Choose(p->Frame81->PocetZasuvekCB[0], 1);
-                Enter(p->Frame171->VzdalenostSpolecnaText, "1,2,3");
-            },
-            "'1,2,3' is not a valid floating point value.",
-            [] {
-                EXPECT_EQ(BranchCount, 2);
-                EXPECT_EQ(OutletsPerBranch[0], 2);
-                EXPECT_EQ(OutletsPerBranch[1], 2);
-            },
-            [] { Enter(Page1()->Frame171->VzdalenostSpolecnaText, "7"); }},
-        ConversionCase{
-            "NetworkAfterAnEmptyField", 2,
-            [] {
-                Enter(Page2()->Kabel1Text, "10");
-                Tick(Page2()->CheckBox1, true);  // the antenna cable stays empty
-                Enter(Page2()->KoncovaUtlumText, "1,2,3");
-            },
-            "'1,2,3' is not a valid floating point value.",
-            [] { EXPECT_EQ(NetworkInputs.DistributionCableAttenuation, 10.0); },
-            [] {
-                Enter(Page2()->Kabel2Text, "8");
-                Enter(Page2()->KoncovaUtlumText, "4");
-            }},
-        ConversionCase{
-            "ChannelAfterAConverterMiss", 3,
-            [] {
-                EnterDirectChannel(1, "21", "60", "10");
-                ConvertTo(1, false, "13");
-                Enter(ShowChannel(1)->KanalKonverzeZesileniText, "1,,2");
-            },
-            "'1,,2' is not a valid floating point value.",
-            [] {
-                EXPECT_EQ(ChannelInputs[0].Frequency, 474.0);
-                EXPECT_EQ(ChannelInputs[0].AntennaLevel, 60.0);
-            },
-            [] {
-                Enter(ShowChannel(1)->KanalKonverzeNosnaNeboKanalText, "6");
-                Enter(ShowChannel(1)->KanalKonverzeZesileniText, "10");
-            }},
-        ConversionCase{
-            "ChannelNumberWithADecimalPart", 3,
-            [] { EnterDirectChannel(1, "5,5", "60", "10"); },
-            "'5,5' is not a valid integer value.", [] {},
-            [] { Enter(ShowChannel(1)->KanalNosnaNeboKanalText, "5"); }},
-        ConversionCase{
-            "AmplifierGain", 4,
-            [] {
-                EnterTvAmplifier("4,0,1", "8", "110", "20");
-                Enter(Page4()->SlucovaciUtlumText, "2");
-            },
-            "'4,0,1' is not a valid floating point value.",
-            [] { EXPECT_FALSE(IsEnabledOwn(Form1->Button4)); },
-            [] { Enter(Page4()->ZesileniText, "40"); }}),
+    ::testing::Values(ConversionCase{"BranchesCommonDistance", 1,
+                                     [] {
+                                         TFrame2* p = Page1();
+                                         user::Choose(p->PocetVetviCB, 1);
+                                         user::Choose(p->Frame81->PocetZasuvekCB[0], 1);
+                                         Enter(p->Frame171->VzdalenostSpolecnaText, "1,2,3");
+                                     },
+                                     "'1,2,3' is not a valid floating point value.",
+                                     [] {
+                                         EXPECT_EQ(BranchCount, 2);
+                                         EXPECT_EQ(OutletsPerBranch[0], 2);
+                                         EXPECT_EQ(OutletsPerBranch[1], 2);
+                                     },
+                                     [] { Enter(Page1()->Frame171->VzdalenostSpolecnaText, "7"); }},
+                      ConversionCase{
+                          "NetworkAfterAnEmptyField", 2,
+                          [] {
+                              Enter(Page2()->Kabel1Text, "10");
+                              Tick(Page2()->CheckBox1, true);  // the antenna cable stays empty
+                              Enter(Page2()->KoncovaUtlumText, "1,2,3");
+                          },
+                          "'1,2,3' is not a valid floating point value.",
+                          [] { EXPECT_EQ(NetworkInputs.DistributionCableAttenuation, 10.0); },
+                          [] {
+                              Enter(Page2()->Kabel2Text, "8");
+                              Enter(Page2()->KoncovaUtlumText, "4");
+                          }},
+                      ConversionCase{"ChannelAfterAConverterMiss", 3,
+                                     [] {
+                                         EnterDirectChannel(1, "21", "60", "10");
+                                         ConvertTo(1, false, "13");
+                                         Enter(ShowChannel(1)->KanalKonverzeZesileniText, "1,,2");
+                                     },
+                                     "'1,,2' is not a valid floating point value.",
+                                     [] {
+                                         EXPECT_EQ(ChannelInputs[0].Frequency, 474.0);
+                                         EXPECT_EQ(ChannelInputs[0].AntennaLevel, 60.0);
+                                     },
+                                     [] {
+                                         Enter(ShowChannel(1)->KanalKonverzeNosnaNeboKanalText,
+                                               "6");
+                                         Enter(ShowChannel(1)->KanalKonverzeZesileniText, "10");
+                                     }},
+                      ConversionCase{"ChannelNumberWithADecimalPart", 3,
+                                     [] { EnterDirectChannel(1, "5,5", "60", "10"); },
+                                     "'5,5' is not a valid integer value.", [] {},
+                                     [] { Enter(ShowChannel(1)->KanalNosnaNeboKanalText, "5"); }},
+                      ConversionCase{"AmplifierGain", 4,
+                                     [] {
+                                         EnterTvAmplifier("4,0,1", "8", "110", "20");
+                                         Enter(Page4()->SlucovaciUtlumText, "2");
+                                     },
+                                     "'4,0,1' is not a valid floating point value.",
+                                     [] { EXPECT_FALSE(IsEnabledOwn(Form1->Button4)); },
+                                     [] { Enter(Page4()->ZesileniText, "40"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepEngine, AFieldOfBlanksIsReadAndFailsRatherThanCountingAsEmpty) {

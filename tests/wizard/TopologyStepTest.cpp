@@ -62,16 +62,15 @@ TEST_P(Arrangement, FirstDepartureArrangesPage1ForTheTopology) {
 
 INSTANTIATE_TEST_SUITE_P(
     Topologies, Arrangement,
-    ::testing::Values(
-        ArrangementCase{Vertical, "Dat/V1_F.bmp", 10, true, 80, 272, "Vzdálenosti mezi zásuvkami",
-                        "Počet zásuvek:", false},
-        ArrangementCase{Horizontal, "Dat/H_F.bmp", 10, true, 80, 272,
-                        "Vzdálenosti mezi zásuvkami", "Počet zásuvek:", false},
-        ArrangementCase{Vertical2, "Dat/V2_F.bmp", 10, true, 80, 272,
-                        "Vzdálenosti mezi zásuvkami", "Počet zásuvek:", false},
-        ArrangementCase{Star, "Dat/S_F.bmp", 25, false, 335, 80,
-                        "Vzdálenost od hlavní stanice k zásuvkám",
-                        "Počet zásuvek odpovídá počtu větví.", true}),
+    ::testing::Values(ArrangementCase{Vertical, "Dat/V1_F.bmp", 10, true, 80, 272,
+                                      "Vzdálenosti mezi zásuvkami", "Počet zásuvek:", false},
+                      ArrangementCase{Horizontal, "Dat/H_F.bmp", 10, true, 80, 272,
+                                      "Vzdálenosti mezi zásuvkami", "Počet zásuvek:", false},
+                      ArrangementCase{Vertical2, "Dat/V2_F.bmp", 10, true, 80, 272,
+                                      "Vzdálenosti mezi zásuvkami", "Počet zásuvek:", false},
+                      ArrangementCase{Star, "Dat/S_F.bmp", 25, false, 335, 80,
+                                      "Vzdálenost od hlavní stanice k zásuvkám",
+                                      "Počet zásuvek odpovídá počtu větví.", true}),
     [](const auto& info) { return std::string(TopologyName(info.param.topology)); });
 
 class TopologyStep : public AppTest {};

@@ -105,8 +105,7 @@ TFrameVKV* ShowFm() {
     return Page3()->FrameVKV1;
 }
 
-void EnterDirectChannel(int n, const QString& channel, const QString& level,
-                        const QString& cable) {
+void EnterDirectChannel(int n, const QString& channel, const QString& level, const QString& cable) {
     TFrameKanal* f = ShowChannel(n);
     Enter(f->KanalNosnaNeboKanalText, channel);
     Enter(f->KanalUrovenText, level);
