@@ -1,5 +1,5 @@
 #include "pages/Frame4.h"
-#include "resources/Frame4LayoutParts.h"
+#include "resources/LayoutHelpers.h"
 #include "resources/PicturePanel.h"
 
 using namespace vcl;

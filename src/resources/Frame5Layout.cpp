@@ -1,6 +1,6 @@
 #include "pages/CatalogueButtons.h"
 #include "pages/Frame5.h"
-#include "resources/Frame4LayoutParts.h"
+#include "resources/LayoutHelpers.h"
 #include "resources/PicturePanel.h"
 
 using namespace vcl;

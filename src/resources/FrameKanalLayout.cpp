@@ -1,6 +1,6 @@
 #include "pages/CatalogueButtons.h"
 #include "pages/FrameKanal.h"
-#include "resources/Frame4LayoutParts.h"
+#include "resources/LayoutHelpers.h"
 
 using namespace vcl;
 using namespace layout;

@@ -1,6 +1,6 @@
 // Reading the amplifier page: its field groups, the fields each head-end type
 // needs, and no calculation on an incomplete page.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include "calc/Vypocet.h"
 

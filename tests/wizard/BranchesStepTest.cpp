@@ -1,6 +1,6 @@
 // Reading the branches page: the counts, the star distances and the gaps, each
 // by the mode its radio buttons choose; entries outside the design keep their values.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include <algorithm>
 #include <iterator>

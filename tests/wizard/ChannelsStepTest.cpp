@@ -1,6 +1,6 @@
 // Reading the channels page: every channel value checked against the channel
 // plan, the frames' option groups, the FM band, and what page 4 is given.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include <cstring>
 

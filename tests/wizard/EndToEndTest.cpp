@@ -1,7 +1,7 @@
 // Whole designs entered from page 0 to the result page as a user enters them, for
 // every topology and kind of head-end, checked against values worked out from the
 // formulas: where each group stands, its caption, its values and their colours.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include "calc/Vypocet.h"
 #include "platform/SysUtils.h"

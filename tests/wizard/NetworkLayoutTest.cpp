@@ -1,6 +1,6 @@
 // Page 2 as leaving page 1 lays it out: which groups and fields stand where, with
 // which captions, for each topology and branch count.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 using namespace wiz;
 using vcl::IsShown;

@@ -1,6 +1,6 @@
 // Reading the network page: the fields each topology and branch count require
 // and read, and those it leaves alone although the page may show them.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include <algorithm>
 #include <string>

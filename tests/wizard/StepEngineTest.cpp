@@ -1,6 +1,6 @@
 // "Další >" as a whole: the tail that steps back with one of the three messages,
 // and a text that is no number on any page.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include "pages/ChannelPlan.h"
 

@@ -1,6 +1,6 @@
 // Leaving the topology page: page 1 arranged for the star or the branched
 // topologies, the branch-count list rebuilt with its selection kept.
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 using namespace wiz;
 using vcl::IsEnabledOwn;

@@ -1,4 +1,4 @@
-#include "../fixtures/wizard/WizardDriver.h"
+#include "WizardDriver.h"
 
 #include "platform/Files.h"
 

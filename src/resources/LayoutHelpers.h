@@ -1,5 +1,5 @@
 #pragma once
-// Small makers shared by the layouts of pages 3 and 4 and their frames: each
+// Small makers shared by the layouts of every window and frame: each
 // creates one control with its name, position and caption as a form resource does.
 #include "platform/Controls.h"
 

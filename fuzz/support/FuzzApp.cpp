@@ -1,0 +1,23 @@
+#include "FuzzApp.h"
+
+#include "app/DesignState.h"
+#include "app/Main.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+vcl::ScriptedDialogs& StartFuzzApplication() {
+    static QApplication* app = nullptr;
+    if (app == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "sovelin_fuzz";
+        static char* argv[] = {name, nullptr};
+        CreateCableTile();
+        app = new QApplication(argc, argv);
+        InitialiseApplication();
+        CreateApplicationWindows();
+        Form1->show();
+    }
+    return vcl::InstallScriptedDialogs();
+}
