@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fails when a C++ file of the repository differs from what clang-format makes of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v clang-format >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq clang-format
+fi
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
