@@ -2,6 +2,7 @@
 
 #include "app/DesignState.h"
 #include "platform/Exceptions.h"
+#include "platform/LookAndFeel.h"
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
@@ -15,7 +16,6 @@
 #include "results/Frame6.h"
 
 #include <QApplication>
-#include <QFont>
 
 TForm1* Form1;
 TForm10* Form10;
@@ -110,20 +110,7 @@ TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) {
 
 void InitialiseApplication() {
     QApplication::setApplicationName("Sovelin");
-    // A sans font of the old dialog font's metrics.
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    // Slightly condensed, to the width of the old bitmap font, so that captions fit
-    // the places laid out for them.
-    font.setStretch(93);
-    QApplication::setFont(font);
-    // Group captions sit on the frame's top line, so that children placed by
-    // absolute geometry land inside the frame as on the original platform.
-    qApp->setStyleSheet(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; top: 0px; padding: 0 2px; }");
+    vcl::InitialiseLookAndFeel();
 }
 
 void CreateApplicationWindows() {

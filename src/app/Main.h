@@ -17,6 +17,8 @@ class TForm12;
 class TForm15;
 
 class TForm1 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
@@ -60,6 +62,8 @@ private:
 };
 
 class TForm13 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm13(QWidget* parent = nullptr);
     vcl::TGroupBox* GroupBox1;
@@ -72,6 +76,8 @@ public:
 };
 
 class TForm14 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm14(QWidget* parent = nullptr);
 };

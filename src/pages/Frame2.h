@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 
 class TFrame2 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame2(QWidget* parent);
 

@@ -5,6 +5,8 @@
 #include <array>
 
 class TFrame5 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame5(QWidget* parent);
 

@@ -6,9 +6,6 @@
 #include "pages/Frame5.h"
 #include "results/Frame6.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 using namespace vcl;
 
 namespace {
@@ -24,8 +21,7 @@ TButton* CommandButton(QWidget* parent, const QString& name, int left, int top,
 void TForm1::CreateComponents() {
     setObjectName("Form1");
     SetClientSize(1008, 645);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 
     GroupBox1 = Make<TGroupBox>(this, "GroupBox1", 8, 8, 269, 49);
     GroupBox1->setTitle("Soubor");

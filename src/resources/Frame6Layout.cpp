@@ -59,7 +59,7 @@ void ColourRowLabel(TLabel* label, int row) {
 TLabel* ValueLabel(QWidget* parent, const QString& name, int left, int top,
                    const QString& caption) {
     TLabel* label = Make<TLabel>(parent, name, left, top, 3, 13);
-    label->setAutoFillBackground(true);
+    SetOpaque(label);
     label->SetCaption(caption);
     return label;
 }
@@ -77,7 +77,7 @@ TGroupBox* ResultGroup(QWidget* parent, const QString& name, int top, int height
 TLabel* TFrame6::CaptionLabel(QWidget* parent, int left, int top, int width, const QString& text) {
     TLabel* label =
         Make<TLabel>(parent, "Label" + QString::number(++captionLabels_), left, top, width, 13);
-    label->setAutoFillBackground(true);
+    SetOpaque(label);
     label->SetCaption(text);
     return label;
 }

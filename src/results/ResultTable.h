@@ -37,7 +37,7 @@ struct TableGeometry {
 inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, int top, int width,
                                const QString& caption) {
     vcl::TLabel* label = vcl::Make<vcl::TLabel>(parent, name, left, top, width, 13);
-    label->setAutoFillBackground(true);
+    vcl::SetOpaque(label);
     label->SetCaption(caption);
     return label;
 }

@@ -27,7 +27,7 @@ constexpr int kFormHeight = 505;
 TFrame6* ResultPage() { return Form1->Frame61; }
 
 void PlaceGroup(vcl::TGroupBox* group) {
-    SetTop(group, ResultBoxTop);
+    vcl::SetTop(group, ResultBoxTop);
     group->show();
 }
 
