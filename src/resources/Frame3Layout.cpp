@@ -1,4 +1,4 @@
-#include "pages/CatalogueButtons.h"
+#include "resources/Glyphs.h"
 #include "pages/Frame3.h"
 #include "resources/PicturePanel.h"
 
