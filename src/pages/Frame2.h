@@ -41,6 +41,10 @@ public:
     void Frame81PocetZasuvekCB1Click();
     void Frame81PocetZasuvekCB2Change();
 
+    // A branched page 1 offers the first outlet-count list, with its label, only
+    // once a branch count is chosen.
+    void ShowFirstOutletCountList();
+
     // Returns the page's controls to their defaults (part of ResetDesign).
     void ResetControls();
 

@@ -66,8 +66,8 @@ void ArrangeBranchedBranchesPage() {
     vcl::SetTop(page->Ramec2, 80);
     vcl::SetTop(page->Ramec3, 272);
     page->Ramec3->setTitle("Vzdálenosti mezi zásuvkami");
-    // Undo what a star pass took away; "V jedné větvi" follows its siblings.
-    page->Frame81->PocetZasuvekCB[0]->show();
+    // Undo what a star pass took away; "V jedné větvi" follows its siblings. The
+    // first outlet-count list comes back once the branch count is restored.
     page->RadioButton6->setEnabled(vcl::IsEnabledOwn(page->RadioButton2));
 }
 
@@ -103,6 +103,8 @@ void LeaveTopologyPage() {
         ArrangeBranchedBranchesPage();
     LoadBranchedOverviewPicture();
     page->PocetVetviCB->SetItemIndex(SavedBranchIndex);
+    if (!IsStarTopology())
+        page->ShowFirstOutletCountList();
     LoadTopologyPicture();
     if (OpenedFromFile == 1)
         ShowOpenedDesign();
