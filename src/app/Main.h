@@ -73,6 +73,9 @@ public:
     vcl::TRadioButton* RadioButton3;
     vcl::TRadioButton* RadioButton4;
     vcl::TButton* Button1;
+
+private:
+    void CreateComponents();
 };
 
 class TForm14 : public vcl::TForm {
@@ -80,6 +83,9 @@ class TForm14 : public vcl::TForm {
 
 public:
     explicit TForm14(QWidget* parent = nullptr);
+
+private:
+    void CreateComponents();
 };
 
 extern TForm1* Form1;
