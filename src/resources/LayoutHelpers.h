@@ -25,15 +25,12 @@ inline vcl::TLabel* MakeFontLabel(QWidget* parent, const QString& name, int left
     return l;
 }
 
-// A label in the bold of the dialog font.
+// A label in the bold of its parent's font.
 inline vcl::TLabel* MakeBoldLabel(QWidget* parent, const QString& name, int left, int top,
                                   const QString& caption) {
-    vcl::TLabel* l = vcl::Make<vcl::TLabel>(parent, name, left, top, 0, 13);
-    QFont bold = l->font();
+    QFont bold = parent->font();
     bold.setBold(true);
-    l->setFont(bold);
-    l->SetCaption(caption);
-    return l;
+    return MakeFontLabel(parent, name, left, top, caption, bold);
 }
 
 // A label that paints its background, sized to its caption.
