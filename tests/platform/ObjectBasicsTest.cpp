@@ -54,12 +54,16 @@ TEST(QtTypes, FindChildOfAControlClassSkipsPlainQtWidgets) {
 }
 
 TEST(LookAndFeel, SettingItUpTwiceLeavesTheSameLook) {
+    const QFont oldFont = QApplication::font();
+    const QString oldSheet = qApp->styleSheet();
     InitialiseLookAndFeel();
     const QFont font = QApplication::font();
     InitialiseLookAndFeel();
     EXPECT_EQ(qApp->styleSheet(), ApplicationStyleSheet());
     EXPECT_EQ(QApplication::font(), font);
     EXPECT_EQ(font.pixelSize(), 11);
+    QApplication::setFont(oldFont);
+    qApp->setStyleSheet(oldSheet);
 }
 
 TEST(Positions, SetTopKeepsTheLeftEdgeAndTheSize) {
