@@ -2,6 +2,7 @@
 
 #include "app/DesignState.h"
 #include "platform/Exceptions.h"
+#include "platform/LookAndFeel.h"
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
@@ -15,7 +16,6 @@
 #include "results/Frame6.h"
 
 #include <QApplication>
-#include <QFont>
 
 TForm1* Form1;
 TForm10* Form10;
@@ -83,47 +83,13 @@ void TForm1::Button9Click() { Form14->ShowModal(); }
 
 void TForm1::Frame61Button1Click() { Frame61->Button1Click(); }
 
-TForm13::TForm13(QWidget* parent) : vcl::TForm(parent) {
-    using namespace vcl;
-    setObjectName("Form13");
-    setWindowTitle("Tisk");
-    SetClientSize(253, 246);
-    GroupBox1 = Make<TGroupBox>(this, "GroupBox1", 8, 8, 237, 193);
-    Label1 = Make<TLabel>(GroupBox1, "Label1", 16, 24, 120, 13);
-    Label1->SetCaption("Vyberte údaje pro tisk:");
-    const char* captions[] = {"Vstupní hodnoty", "Výsledky", "Vstupní hodnoty a výsledky", "Vše"};
-    TRadioButton** radios[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4};
-    for (int i = 0; i < 4; ++i) {
-        *radios[i] = Make<TRadioButton>(GroupBox1, QString("RadioButton%1").arg(i + 1), 16,
-                                        56 + 32 * i, 200, 17);
-        (*radios[i])->setText(captions[i]);
-    }
-    Button1 = Make<TButton>(this, "Button1", 89, 212, 75, 25);
-    Button1->setText("Tisk");
-}
+TForm13::TForm13(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 
-TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) {
-    setObjectName("Form14");
-    setWindowTitle("Nápověda");
-    SetClientSize(312, 582);
-}
+TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 
 void InitialiseApplication() {
     QApplication::setApplicationName("Sovelin");
-    // A sans font of the old dialog font's metrics.
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    // Slightly condensed, to the width of the old bitmap font, so that captions fit
-    // the places laid out for them.
-    font.setStretch(93);
-    QApplication::setFont(font);
-    // Group captions sit on the frame's top line, so that children placed by
-    // absolute geometry land inside the frame as on the original platform.
-    qApp->setStyleSheet(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; top: 0px; padding: 0 2px; }");
+    vcl::InitialiseLookAndFeel();
 }
 
 void CreateApplicationWindows() {

@@ -17,6 +17,8 @@ class TForm12;
 class TForm15;
 
 class TForm1 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
@@ -60,6 +62,8 @@ private:
 };
 
 class TForm13 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm13(QWidget* parent = nullptr);
     vcl::TGroupBox* GroupBox1;
@@ -69,11 +73,19 @@ public:
     vcl::TRadioButton* RadioButton3;
     vcl::TRadioButton* RadioButton4;
     vcl::TButton* Button1;
+
+private:
+    void CreateComponents();
 };
 
 class TForm14 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm14(QWidget* parent = nullptr);
+
+private:
+    void CreateComponents();
 };
 
 extern TForm1* Form1;

@@ -50,8 +50,7 @@ using PassRoutine = void (*)();
 void RunChannelPasses(int k, PassRoutine runPass) {
     ChannelStartIndex[k] = TableSize();
     if (DirectDistribution(k)) {
-        EvalFrequency =
-            ChannelConverted(k) ? ChannelInputs[k].ConvertedFrequency : ChannelInputs[k].Frequency;
+        EvalFrequency = ChannelBandFrequency(k);
         runPass();
     }
     if (DemultiplexedDistribution(k)) {

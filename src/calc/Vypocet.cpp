@@ -1,7 +1,7 @@
 #include "calc/Vypocet.h"
 
 #include "calc/PageOptions.h"
-#include "results/DetailedResults.h"
+#include "calc/ResultDisplayState.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 
 class TFrame1 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame1(QWidget* parent);
 

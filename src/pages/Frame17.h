@@ -5,6 +5,8 @@
 #include <array>
 
 class TFrame17 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame17(QWidget* parent);
 

@@ -102,10 +102,8 @@ void TFrame2::PocetVetviCBChange() {
     ClearOutletCountLists(Frame81);
     BranchCount = PocetVetviCB->ItemIndex() + 1;
     const bool star = IsStar();
-    if (!star) {
-        Frame81->PocetZasuvekCB[0]->show();
-        Frame81->Label1->show();
-    }
+    if (!star)
+        ShowFirstOutletCountList();
     if (PocetVetviCB->ItemIndex() >= 0) {
         if (star) {
             RadioButton4->setEnabled(false);
@@ -138,6 +136,12 @@ void TFrame2::PocetVetviCBChange() {
     if (RadioButton1->Checked())
         ShowBranchDistanceTabs();
     LoadTopologyPicture();
+}
+
+void TFrame2::ShowFirstOutletCountList() {
+    const bool chosen = PocetVetviCB->ItemIndex() >= 0;
+    SetVisible(Frame81->PocetZasuvekCB[0], chosen);
+    SetVisible(Frame81->Label1, chosen);
 }
 
 void TFrame2::RadioButton4Click() {

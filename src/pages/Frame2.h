@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 
 class TFrame2 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame2(QWidget* parent);
 
@@ -38,6 +40,10 @@ public:
     void RadioButton1Click();
     void Frame81PocetZasuvekCB1Click();
     void Frame81PocetZasuvekCB2Change();
+
+    // A branched page 1 offers the first outlet-count list, with its label, only
+    // once a branch count is chosen.
+    void ShowFirstOutletCountList();
 
     // Returns the page's controls to their defaults (part of ResetDesign).
     void ResetControls();

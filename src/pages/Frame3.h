@@ -5,6 +5,8 @@
 #include <array>
 
 class TFrame3 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame3(QWidget* parent);
 

@@ -8,6 +8,8 @@
 #include <array>
 
 class TFrame4 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame4(QWidget* parent);
 

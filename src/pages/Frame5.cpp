@@ -37,10 +37,12 @@ void TFrame5::SetCombinerLossShown(bool shown) {
     Popis2->setVisible(shown);
 }
 
-void TFrame5::UpdateFmAmplifierGroup() {
+bool TFrame5::FmAmplifierInUse() const {
     const bool fmBand = Form1 && Form1->Frame41 && Form1->Frame41->FrameVKV1->LevelInUse();
-    GroupBox3->setVisible(RB1->Checked() && fmBand);
+    return RB1->Checked() && fmBand;
 }
+
+void TFrame5::UpdateFmAmplifierGroup() { GroupBox3->setVisible(FmAmplifierInUse()); }
 
 void TFrame5::RB1Click() {
     SetCombinerLossShown(true);

@@ -5,6 +5,8 @@
 #include <array>
 
 class TFrame5 : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame5(QWidget* parent);
 
@@ -77,6 +79,12 @@ public:
 
     void ResetControls();
 
+    // The FM amplifier serves only a selective head-end with an FM band in use: the
+    // band's level as page 3 holds it, which is what the wizard reads into FmInput.
+    // The one rule for showing, requiring and reading the FM amplifier.
+    bool FmAmplifierInUse() const;
+    void UpdateFmAmplifierGroup();
+
     // The nine edits, in the order the reset empties them.
     std::array<vcl::TEdit*, 9> Edits() const;
 
@@ -84,6 +92,4 @@ private:
     void CreateComponents();
     void BindHandlers();
     void SetCombinerLossShown(bool shown);
-    // The FM amplifier serves only a selective head-end with an FM band in use.
-    void UpdateFmAmplifierGroup();
 };

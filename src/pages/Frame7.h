@@ -8,6 +8,8 @@
 #include <array>
 
 class TFrame7 : public vcl::TScrollingFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame7(QWidget* parent);
 

@@ -7,6 +7,8 @@
 #include <array>
 
 class TFrame8 : public vcl::TScrollingFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame8(QWidget* parent);
 

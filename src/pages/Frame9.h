@@ -6,6 +6,8 @@
 #include <array>
 
 class TFrame9 : public vcl::TScrollingFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame9(QWidget* parent);
 

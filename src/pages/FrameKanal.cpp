@@ -9,7 +9,6 @@ namespace {
 constexpr int kUpperTop = 232;
 constexpr int kLowerTop = 385;
 
-void MoveTop(QWidget* w, int top) { w->move(w->x(), top); }
 }  // namespace
 
 TFrameKanal::TFrameKanal(QWidget* parent, int number) : vcl::TFrame(parent), Number(number) {
@@ -114,8 +113,8 @@ void TFrameKanal::UpdateChannelFrameLayout() {
         CheckBox2->show();
         if (preamp || convert) {
             // The converter takes the upper place whenever it is shown.
-            MoveTop(FrameKanalGB2, convert ? kUpperTop : kLowerTop);
-            MoveTop(FrameKanalGB3, convert ? kLowerTop : kUpperTop);
+            vcl::SetTop(FrameKanalGB2, convert ? kUpperTop : kLowerTop);
+            vcl::SetTop(FrameKanalGB3, convert ? kLowerTop : kUpperTop);
         }
         FrameKanalGB2->setVisible(convert);
         FrameKanalGB3->setVisible(preamp);
@@ -126,7 +125,7 @@ void TFrameKanal::UpdateChannelFrameLayout() {
         CheckBox2->hide();
         FrameKanalGB4->show();
         if (preamp)
-            MoveTop(FrameKanalGB3, kLowerTop);
+            vcl::SetTop(FrameKanalGB3, kLowerTop);
         FrameKanalGB3->setVisible(preamp);
     }
 }

@@ -19,6 +19,8 @@
 #include <array>
 
 class TFrameKanal : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     TFrameKanal(QWidget* parent, int number);
 

@@ -6,6 +6,8 @@
 #include <array>
 
 class TFrameVKV : public vcl::TFrame {
+    Q_OBJECT
+
 public:
     explicit TFrameVKV(QWidget* parent);
 

@@ -35,6 +35,15 @@ void Place(QWidget* w, const QString& name, int left, int top, int width, int he
     w->setGeometry(left, top, width, height);
 }
 
+void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
+
+void CenterOnScreen(QWidget* window) {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void SetOpaque(QWidget* w) { w->setAutoFillBackground(true); }
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { RunUserHandler(OnClick); });
@@ -162,7 +171,7 @@ void TLabel::SetColor(TColor color) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
-    setAutoFillBackground(true);
+    SetOpaque(this);
 }
 
 void TLabel::SetFontColor(TColor color) {
@@ -179,7 +188,7 @@ void TGroupBox::SetColor(TColor color) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
-    setAutoFillBackground(true);
+    SetOpaque(this);
 }
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) { setFrameShape(QFrame::NoFrame); }
@@ -270,8 +279,7 @@ void TForm::ShowModal() { AppDialogs().ShowModal(this); }
 
 void TForm::RunModalLoop() {
     setWindowModality(Qt::ApplicationModal);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     show();
     QEventLoop loop;
     loop_ = &loop;

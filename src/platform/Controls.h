@@ -26,14 +26,24 @@ void SetVisible(QWidget* w, bool visible);
 
 // Sets name and geometry (left, top, width, height) as a form resource does.
 void Place(QWidget* w, const QString& name, int left, int top, int width, int height);
+// Moves a control vertically, keeping its left edge.
+void SetTop(QWidget* w, int top);
+// Places a window in the middle of the primary screen's available area.
+void CenterOnScreen(QWidget* window);
+// Paints the control's background in its palette's window colour.
+void SetOpaque(QWidget* w);
 
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* parent);
     Handler OnClick;  // runs for the user's click
 };
 
 class TCheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     explicit TCheckBox(QWidget* parent);
     Handler OnClick;  // runs on every change of state, by the user or from code
@@ -47,6 +57,8 @@ private:
 };
 
 class TRadioButton : public QRadioButton {
+    Q_OBJECT
+
 public:
     explicit TRadioButton(QWidget* parent);
     Handler OnClick;  // runs when the button becomes checked
@@ -59,6 +71,8 @@ private:
 };
 
 class TComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit TComboBox(QWidget* parent);
     Handler OnChange;  // runs for the user's choice of another item only
@@ -77,6 +91,8 @@ private:
 };
 
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent);
     // Sees each typed character; setting it to 0 swallows the key.
@@ -93,6 +109,8 @@ void NumericKeyFilter(QChar& key);
 void SetNumericFilter(TEdit* edit);
 
 class TLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* parent);
     // Sets the caption; a label that sizes itself follows its text.
@@ -108,12 +126,16 @@ private:
 };
 
 class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit TGroupBox(QWidget* parent);
     void SetColor(TColor color);
 };
 
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* parent);
     void SetBevelLowered();
@@ -122,6 +144,8 @@ public:
 // A picture drawn unscaled from its top-left corner; transparent the automatic way:
 // the colour of the picture's bottom-left pixel is not drawn.
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent);
     Handler OnClick;
@@ -148,12 +172,16 @@ private:
 QImage LoadBitmap(const QString& path);
 
 class TFrame : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TFrame(QWidget* parent);
 };
 
 // A top-level window. Shown modally through the dialogs interface.
 class TForm : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm(QWidget* parent = nullptr);
     Handler OnShow;

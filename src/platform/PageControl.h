@@ -5,11 +5,15 @@
 namespace vcl {
 
 class TTabSheet : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TTabSheet(QWidget* parent = nullptr) : QWidget(parent) {}
 };
 
 class TPageControl : public QTabWidget {
+    Q_OBJECT
+
 public:
     explicit TPageControl(QWidget* parent);
     // Appends a sheet named name with the tab caption.

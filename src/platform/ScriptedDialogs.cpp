@@ -52,7 +52,9 @@ void ScriptedDialogs::ShowModal(TForm* form) {
     auto it = modalScripts.find(form->objectName());
     if (it != modalScripts.end() && it->second)
         it->second(form);
-    form->hide();
+    // Ended as the modal loop ends it: through the close event, so that OnClose runs.
+    if (!form->isHidden())
+        form->close();
 }
 
 std::vector<ShownDialog> ScriptedDialogs::Of(const QString& kind) const {

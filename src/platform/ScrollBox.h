@@ -10,6 +10,8 @@ namespace vcl {
 // A scroll area whose client grows to hold its visible children; the vertical
 // scroll bar appears when they reach below the visible area.
 class TScrollBox : public QScrollArea {
+    Q_OBJECT
+
 public:
     explicit TScrollBox(QWidget* parent);
     QWidget* Client() const { return client_; }
@@ -25,6 +27,8 @@ private:
 
 // A frame whose controls scroll: they are created in Client().
 class TScrollingFrame : public TFrame {
+    Q_OBJECT
+
 public:
     explicit TScrollingFrame(QWidget* parent);
     QWidget* Client() const { return scrollBox_->Client(); }

@@ -1,7 +1,9 @@
 #include "pages/Frame1.h"
+#include "resources/LayoutHelpers.h"
 #include "resources/TopologyPictures.h"
 
 using namespace vcl;
+using namespace layout;
 
 void TFrame1::CreateComponents() {
     setObjectName("Frame11");
@@ -16,21 +18,15 @@ void TFrame1::CreateComponents() {
         images[code - 1]->Transparent = true;
         images[code - 1]->setCursor(Qt::PointingHandCursor);
     }
-    VerticalButton = Make<TRadioButton>(this, "VerticalButton", 120, 240, 145, 17);
-    VerticalButton->setText("Vertikální s odbočovači");
+    VerticalButton = MakeRadio(this, "VerticalButton", 120, 240, 145, "Vertikální s odbočovači");
     VerticalButton->setChecked(true);
-    HorizontalButton = Make<TRadioButton>(this, "HorizontalButton", 120, 480, 113, 17);
-    HorizontalButton->setText("Horizontální");
-    Vertical2Button = Make<TRadioButton>(this, "Vertical2Button", 568, 240, 137, 17);
-    Vertical2Button->setText("Vertikální s rozbočovači");
-    StarButton = Make<TRadioButton>(this, "StarButton", 608, 480, 113, 17);
-    StarButton->setText("Hvězdicový rozvod");
+    HorizontalButton = MakeRadio(this, "HorizontalButton", 120, 480, 113, "Horizontální");
+    Vertical2Button = MakeRadio(this, "Vertical2Button", 568, 240, 137, "Vertikální s rozbočovači");
+    StarButton = MakeRadio(this, "StarButton", 608, 480, 113, "Hvězdicový rozvod");
     setTabOrder(VerticalButton, HorizontalButton);
     setTabOrder(HorizontalButton, Vertical2Button);
     setTabOrder(Vertical2Button, StarButton);
-    Label1 = Make<TLabel>(this, "Label1", 328, 8, 306, 33);
     QFont big("Times New Roman");
     big.setPixelSize(29);
-    Label1->setFont(big);
-    Label1->SetCaption("Vyberte topologii rozvodu:");
+    Label1 = MakeFontLabel(this, "Label1", 328, 8, "Vyberte topologii rozvodu:", big);
 }

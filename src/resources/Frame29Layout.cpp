@@ -1,7 +1,8 @@
 #include "results/Frame29.h"
+#include "resources/ResultTableLayout.h"
 
 void TFrame29::CreateComponents() {
     setObjectName("Frame291");
     resize(868, 451);
-    results::CreateTableLabels(*this, this, {56, "Větev %1:", 40, 46});
+    layout::CreateTableLabels(*this, this, {56, "Větev %1:"});
 }

@@ -24,7 +24,7 @@ void TFrame4::CreateComponents() {
     FrameVKV1->hide();
 
     // Created after the frames, so that it lies above them, under their "Kanály:".
-    ComboBox3 = Make<TComboBox>(GroupBox2, "ComboBox3", 32, 48, 145, 21);
+    ComboBox3 = MakeList(GroupBox2, "ComboBox3", 32, 48, 145);
     for (int n = 1; n <= int(FrameKanal.size()); ++n)
         ComboBox3->AddItem(QString("%1.kanál").arg(n));
     ComboBox3->AddItem("VKV");

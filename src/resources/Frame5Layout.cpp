@@ -1,4 +1,4 @@
-#include "pages/CatalogueButtons.h"
+#include "resources/Glyphs.h"
 #include "pages/Frame5.h"
 #include "resources/LayoutHelpers.h"
 #include "resources/PicturePanel.h"

@@ -1,6 +1,9 @@
 #include "results/Frame6.h"
 
+#include "resources/LayoutHelpers.h"
+
 using namespace vcl;
+using namespace layout;
 
 namespace {
 
@@ -56,30 +59,18 @@ void ColourRowLabel(TLabel* label, int row) {
     label->SetColor(row % 2 == 1 ? clCream : clBtnFace);
 }
 
-TLabel* ValueLabel(QWidget* parent, const QString& name, int left, int top,
-                   const QString& caption) {
-    TLabel* label = Make<TLabel>(parent, name, left, top, 3, 13);
-    label->setAutoFillBackground(true);
-    label->SetCaption(caption);
-    return label;
-}
-
 TGroupBox* ResultGroup(QWidget* parent, const QString& name, int top, int height,
                        const QString& caption, bool shown) {
-    TGroupBox* group = Make<TGroupBox>(parent, name, 8, top, 937, height);
-    group->setTitle(caption);
+    TGroupBox* group = MakeGroup(parent, name, 8, top, 937, height, caption);
     group->setVisible(shown);
     return group;
 }
 
 }  // namespace
 
-TLabel* TFrame6::CaptionLabel(QWidget* parent, int left, int top, int width, const QString& text) {
-    TLabel* label =
-        Make<TLabel>(parent, "Label" + QString::number(++captionLabels_), left, top, width, 13);
-    label->setAutoFillBackground(true);
-    label->SetCaption(text);
-    return label;
+TLabel* TFrame6::CaptionLabel(QWidget* parent, int left, int top, int /*width: sized to the text*/,
+                              const QString& text) {
+    return MakeOpaqueLabel(parent, "Label" + QString::number(++captionLabels_), left, top, text);
 }
 
 void TFrame6::CreateLineGroup(TGroupBox* group, int number) {
@@ -91,7 +82,7 @@ void TFrame6::CreateLineGroup(TGroupBox* group, int number) {
             continue;
         }
         const QString name = QString("V%1%2").arg(number).arg(kLineSuffix[item.value]);
-        V[number - 1][item.value] = ValueLabel(group, name, item.left, 40, ".");
+        V[number - 1][item.value] = MakeOpaqueLabel(group, name, item.left, 40, ".");
     }
 }
 
@@ -103,7 +94,7 @@ void TFrame6::CreateConvertedGroup(int k) {
     for (int r = 1; r <= 6; ++r) {
         const int top = 32 + 16 * (r - 1);
         const QString prefix = QString("V%1F%2").arg(n).arg(r);
-        VFF[k][r - 1] = ValueLabel(group, prefix + "F", 8, top, "Kanál 21, (639 MHz)");
+        VFF[k][r - 1] = MakeOpaqueLabel(group, prefix + "F", 8, top, "Kanál 21, (639 MHz)");
         ColourRowLabel(VFF[k][r - 1], r);
         for (const LineItem& item : kRowItems) {
             if (item.value == kNoValue) {
@@ -111,11 +102,11 @@ void TFrame6::CreateConvertedGroup(int k) {
                 continue;
             }
             VF[k][r - 1][item.value] =
-                ValueLabel(group, prefix + kRowSuffix[item.value], item.left, top, ".");
+                MakeOpaqueLabel(group, prefix + kRowSuffix[item.value], item.left, top, ".");
         }
         if (r == 1) {
             ColourRowLabel(CaptionLabel(group, 736, top, 139, "Minimální zesílení zesilovače:"), r);
-            VFE[k] = ValueLabel(group, prefix + "E", GainValueLeft(n), top, ".");
+            VFE[k] = MakeOpaqueLabel(group, prefix + "E", GainValueLeft(n), top, ".");
             ColourRowLabel(CaptionLabel(group, GainUnitLeft(n), top, 19, "[dB]"), r);
         }
     }
@@ -124,10 +115,8 @@ void TFrame6::CreateConvertedGroup(int k) {
 void TFrame6::CreateComponents() {
     setObjectName("Frame61");
     resize(986, 529);
-    GroupBox1 = Make<TGroupBox>(Client(), "GroupBox1", 16, 16, 953, 505);
-    GroupBox1->setTitle("Výsledky");
-    Button1 = Make<TButton>(GroupBox1, "Button1", 832, 16, 105, 25);
-    Button1->setText("Podrobné výsledky");
+    GroupBox1 = MakeGroup(Client(), "GroupBox1", 16, 16, 953, 505, "Výsledky");
+    Button1 = MakeButton(GroupBox1, "Button1", 832, 16, 105, "Podrobné výsledky");
     for (int k = 0; k < 10; ++k) {
         const QString n = QString::number(k + 1);
         CHL[k] = ResultGroup(GroupBox1, "CH" + n + "L", 184, 65, "MUX 1", false);

@@ -1,6 +1,8 @@
 #include "pages/Frame7.h"
+#include "resources/LayoutHelpers.h"
 
 using namespace vcl;
+using namespace layout;
 
 namespace {
 constexpr int kColumnLeft[3] = {0, 188, 381};
@@ -20,17 +22,15 @@ void TFrame7::CreateComponents() {
             const int top = 64 * (m / 3);
             const QString gap = QString::number(m + 1);
             const QString stem = "Vetev" + branch;
-            VetevPopisA[b][m] = Make<TLabel>(TabSheet[b], stem + "Popis" + gap + "a",
-                                             kColumnLeft[column], 8 + top, 120, 13);
-            VetevPopisA[b][m]->SetCaption(
-                QString("Vzdálenost mezi %1. a %2.:").arg(m + 1).arg(m + 2));
+            VetevPopisA[b][m] =
+                MakeLabel(TabSheet[b], stem + "Popis" + gap + "a", kColumnLeft[column], 8 + top,
+                          QString("Vzdálenost mezi %1. a %2.:").arg(m + 1).arg(m + 2));
             VetevPopisA[b][m]->hide();
-            VetevText[b][m] = Make<TEdit>(TabSheet[b], stem + "Text" + gap, kColumnLeft[column],
-                                          24 + top, 121, 21);
+            VetevText[b][m] =
+                MakeEdit(TabSheet[b], stem + "Text" + gap, kColumnLeft[column], 24 + top);
             VetevText[b][m]->hide();
-            VetevPopisB[b][m] = Make<TLabel>(TabSheet[b], stem + "Popis" + gap + "b",
-                                             kUnitLeft[column], 27 + top, 20, 13);
-            VetevPopisB[b][m]->SetCaption("[m]");
+            VetevPopisB[b][m] = MakeLabel(TabSheet[b], stem + "Popis" + gap + "b",
+                                          kUnitLeft[column], 27 + top, "[m]");
             VetevPopisB[b][m]->hide();
         }
     }

@@ -1,6 +1,8 @@
 #include "pages/Frame8.h"
+#include "resources/LayoutHelpers.h"
 
 using namespace vcl;
+using namespace layout;
 
 namespace {
 constexpr int kColumnLeft[3] = {11, 200, 393};
@@ -14,11 +16,9 @@ void TFrame8::CreateComponents() {
         const int left = kColumnLeft[b % 3];
         const int row = b / 3;
         const QString n = QString::number(b + 1);
-        Label[b] = Make<TLabel>(client, "Label" + n, b == 0 ? 16 : left, 8 + 64 * row, 40, 13);
-        Label[b]->SetCaption("Větev " + n);
+        Label[b] = MakeLabel(client, "Label" + n, b == 0 ? 16 : left, 8 + 64 * row, "Větev " + n);
         Label[b]->hide();
-        PocetZasuvekCB[b] =
-            Make<TComboBox>(client, "PocetZasuvekCB" + n, left, 24 + 64 * row, 137, 21);
+        PocetZasuvekCB[b] = MakeList(client, "PocetZasuvekCB" + n, left, 24 + 64 * row, 137);
         for (int i = 1; i <= 10; ++i)
             PocetZasuvekCB[b]->AddItem(QString::number(i));
         PocetZasuvekCB[b]->hide();

@@ -1,6 +1,8 @@
 #include "pages/Frame9.h"
+#include "resources/LayoutHelpers.h"
 
 using namespace vcl;
+using namespace layout;
 
 namespace {
 constexpr int kCaptionLeft[3] = {11, 199, 392};
@@ -16,15 +18,12 @@ void TFrame9::CreateComponents() {
         const int column = i % 3;
         const int top = 64 * (i / 3);
         const QString n = QString::number(i + 1);
-        StarTextA[i] =
-            Make<TLabel>(client, "StarText" + n + "a", kCaptionLeft[column], 8 + top, 130, 13);
-        StarTextA[i]->SetCaption("Vzdálenost k zásuvce č." + n + ":");
+        StarTextA[i] = MakeLabel(client, "StarText" + n + "a", kCaptionLeft[column], 8 + top,
+                                 "Vzdálenost k zásuvce č." + n + ":");
         StarTextA[i]->hide();
-        StarEdit[i] = Make<TEdit>(client, "StarEdit" + n, kEditLeft[column], 24 + top, 121, 21);
+        StarEdit[i] = MakeEdit(client, "StarEdit" + n, kEditLeft[column], 24 + top);
         StarEdit[i]->hide();
-        StarTextB[i] =
-            Make<TLabel>(client, "StarText" + n + "b", kUnitLeft[column], 30 + top, 20, 13);
-        StarTextB[i]->SetCaption("[m]");
+        StarTextB[i] = MakeLabel(client, "StarText" + n + "b", kUnitLeft[column], 30 + top, "[m]");
         StarTextB[i]->hide();
     }
 }

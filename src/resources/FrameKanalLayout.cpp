@@ -1,4 +1,4 @@
-#include "pages/CatalogueButtons.h"
+#include "resources/Glyphs.h"
 #include "pages/FrameKanal.h"
 #include "resources/LayoutHelpers.h"
 

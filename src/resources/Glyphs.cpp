@@ -58,3 +58,15 @@ QIcon DrawCatalogueGlyph(CatalogueGlyph glyph) {
     p.end();
     return QIcon(pixmap);
 }
+
+vcl::TButton* MakeCatalogueButton(QWidget* parent, const QString& name, CatalogueGlyph glyph,
+                                  int left, int top) {
+    auto* b = vcl::Make<vcl::TButton>(parent, name, left, top, 23, 22);
+    b->setIcon(DrawCatalogueGlyph(glyph));
+    b->setIconSize(QSize(16, 16));
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::NoFocus);  // a speed button takes no focus
+    static const char* tips[] = {"Vložit z katalogu", "Uložit do katalogu", "Vymazat"};
+    b->setToolTip(tips[int(glyph)]);
+    return b;
+}

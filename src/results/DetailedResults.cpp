@@ -14,17 +14,6 @@
 #include <iterator>
 #include <numeric>
 
-int ChannelResultItem[11];
-double ResultRowValues[6][2];
-unsigned int ResultRowNumber;
-int ColumnSignalClass[6];
-int ResultColumnCount;
-int SelectedBranchStart;
-int SelectedBranchIndex;
-int ResultEntryIndex;
-int ResultColumnSlot;
-int HeaderColumnIndex;
-
 using namespace results;
 
 namespace {
@@ -219,16 +208,3 @@ void ShowDetailedResults() {
 void ShowBranchTableColumnHeader() { ShowProgrammeHeader(*Form15->Frame291); }
 
 void ShowOutletTableColumnHeader() { ShowProgrammeHeader(*Form15->Frame301); }
-
-void ClearDetailedResultsState() {
-    std::fill(std::begin(ChannelResultItem), std::end(ChannelResultItem), 0);
-    for (auto& column : ResultRowValues)
-        column[0] = column[1] = 0.0;
-    ResultRowNumber = 0;
-    ResultColumnCount = 0;
-    SelectedBranchStart = 0;
-    SelectedBranchIndex = 0;
-    ResultEntryIndex = 0;
-    ResultColumnSlot = 0;
-    HeaderColumnIndex = 0;
-}

@@ -1,25 +1,7 @@
 #pragma once
-// The results window's table fill and the display state it shares with the row
-// writers of the two tables.
-
-// [k]: the item of channel k in the channel list of the results window; [10] the
-// FM band's. Set only for what has an item.
-extern int ChannelResultItem[11];
-// The row being written: [c][0] the level in dBµV, [c][1] the C/N in dB of column c + 1.
-extern double ResultRowValues[6][2];
-// The table row being written, from 1; a row outside the table writes no cell.
-extern unsigned int ResultRowNumber;
-// The signal class of column c + 1.
-extern int ColumnSignalClass[6];
-// The number of columns of the signal shown: its programmes, or 1.
-extern int ResultColumnCount;
-extern int SelectedBranchStart;
-extern int SelectedBranchIndex;
-extern int ResultEntryIndex;
-// The next column to fill, counted in doubles of ResultRowValues.
-extern int ResultColumnSlot;
-// The column (0-based) whose header the header routines set.
-extern int HeaderColumnIndex;
+// The results window's table fill; the display state it shares with the row
+// writers of the two tables is the calculation's to clear.
+#include "calc/ResultDisplayState.h"
 
 // Fills the visible table for the chosen item of the channel list (and branch).
 void ShowDetailedResults();
@@ -31,7 +13,3 @@ void ShowOutletTableColumnHeader();
 // table, colour it, size the window; they leave LimitCheckClass 5 and the values 0.
 void FillBranchResultRow();
 void FillOutletResultRow();
-
-// Part of every calculation run: the display state of the last run means nothing to
-// the next.
-void ClearDetailedResultsState();

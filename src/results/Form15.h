@@ -7,6 +7,8 @@ class TFrame29;
 class TFrame30;
 
 class TForm15 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     explicit TForm15(QWidget* parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include "results/ResultTable.h"
 
 class TFrame29 : public vcl::TFrame, public results::ResultTableLabels<25> {
+    Q_OBJECT
+
 public:
     explicit TFrame29(QWidget* parent);
 

@@ -5,6 +5,8 @@
 #include "results/ResultTable.h"
 
 class TFrame30 : public vcl::TFrame, public results::ResultTableLabels<10> {
+    Q_OBJECT
+
 public:
     explicit TFrame30(QWidget* parent);
 

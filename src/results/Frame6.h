@@ -7,6 +7,8 @@
 #include <array>
 
 class TFrame6 : public vcl::TScrollingFrame {
+    Q_OBJECT
+
 public:
     explicit TFrame6(QWidget* parent);
 

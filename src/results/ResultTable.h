@@ -25,47 +25,6 @@ struct ResultTableLabels {
     std::array<std::array<vcl::TLabel*, kTableColumns>, Rows> CnCell{};     // "Label<r><c>b"
 };
 
-// Where a table's labels stand: its first level column, its row caption and the
-// widths of the one-digit and the two-digit row captions.
-struct TableGeometry {
-    int firstColumnLeft;
-    QString rowCaption;  // "%1" is the row number
-    int narrowCaptionWidth;
-    int wideCaptionWidth;
-};
-
-inline vcl::TLabel* TableLabel(QWidget* parent, const QString& name, int left, int top, int width,
-                               const QString& caption) {
-    vcl::TLabel* label = vcl::Make<vcl::TLabel>(parent, name, left, top, width, 13);
-    label->setAutoFillBackground(true);
-    label->SetCaption(caption);
-    return label;
-}
-
-template <int Rows>
-void CreateTableLabels(ResultTableLabels<Rows>& t, QWidget* parent, const TableGeometry& g) {
-    for (int r = 0; r < Rows; ++r)
-        t.RowCaption[r] =
-            TableLabel(parent, QString("Label%1").arg(r + 1), 8, 48 + 16 * r,
-                       r < 9 ? g.narrowCaptionWidth : g.wideCaptionWidth, g.rowCaption.arg(r + 1));
-    for (int c = 0; c < kTableColumns; ++c) {
-        const int left = g.firstColumnLeft + 136 * c;
-        const QString n = QString::number(c + 1);
-        t.Popis[c] = TableLabel(parent, "Popis" + n, left, 8, 44, "34. kanál");
-        t.Popis[c]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        t.PopisA[c] = TableLabel(parent, "Popis" + n + "a", left, 24, 70, "Úroveň [dBuV]");
-        t.PopisB[c] = TableLabel(parent, "Popis" + n + "b", left + 80, 24, 42, "C/N [dB]");
-    }
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < kTableColumns; ++c) {
-            const QString cell = QString("Label%1%2").arg(r + 1).arg(c + 1);
-            const int left = g.firstColumnLeft + 136 * c;
-            const int top = 48 + 16 * r;
-            t.LevelCell[r][c] = TableLabel(parent, cell + "a", left, top, 3, ".");
-            t.CnCell[r][c] = TableLabel(parent, cell + "b", left + 80, top, 3, ".");
-        }
-}
-
 // Writes and judges every column of the signal in row ResultRowNumber, then has the
 // table size the window for each written cell. LimitCheckClass 0 judges the whole
 // row as DVB-T; any other value takes each column's own class.

@@ -31,7 +31,7 @@ void ReadCombinerLoss() {
 
 void ReadFmAmplifier() {
     const TFrame5* p = Form1->Frame51;
-    if (!FmAmplifierInUse())
+    if (!p->FmAmplifierInUse())
         return;
     ReadFieldGroup({{p->ZesileniVKVText, &FmAmplifier.Gain},
                     {p->SumoveCisloVKVText, &FmAmplifier.NoiseFigure},

@@ -2,7 +2,6 @@
 // force, the FM band, and whether page 4 offers the FM amplifier.
 #include "app/DesignState.h"
 #include "app/Main.h"
-#include "calc/PageOptions.h"
 #include "pages/Frame4.h"
 #include "pages/Frame5.h"
 #include "pages/FrameKanal.h"
@@ -52,15 +51,9 @@ void ReadFmBand() {
     }
 }
 
-// One rule for showing, requiring and reading the FM amplifier: the calculation's
-// own test of the band, so that it never works with an amplifier left unread.
-bool FmAmplifierInUse() { return Form1->Frame51->RB1->Checked() && calc::FmPresent(); }
-
-void ShowFmAmplifierGroup() { Form1->Frame51->GroupBox3->setVisible(FmAmplifierInUse()); }
-
 void LeaveChannelsPage() {
     ApplyHeadEndConstraint();
     if (ReadChannelFrames())
         ReadFmBand();
-    ShowFmAmplifierGroup();
+    Form1->Frame51->UpdateFmAmplifierGroup();
 }

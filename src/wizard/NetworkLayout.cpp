@@ -145,15 +145,15 @@ void SetSplitterCaptionsAndOverview() {
 void ArrangeStarNetworkPage() {
     TFrame3* p = NetworkPage();
     p->Ramec1->hide();
-    SetTop(p->Ramec1, 240);
+    vcl::SetTop(p->Ramec1, 240);
     p->Ramec4->show();
     p->Ramec4->setTitle("Rozbočovač");
-    SetTop(p->Ramec4, 240);
+    vcl::SetTop(p->Ramec4, 240);
     // One outlet needs no splitter.
     if (BranchCount == 1)
         p->Ramec4->hide();
-    SetTop(p->Ramec2, 16);
-    SetTop(p->Ramec3, 120);
+    vcl::SetTop(p->Ramec2, 16);
+    vcl::SetTop(p->Ramec3, 120);
     p->Popis1->SetCaption("Rozbočovač");
     ShowFirstSplitter(true);
     HideSecondSplitter();
@@ -174,10 +174,10 @@ void LayOutNetworkPageHead() {
     } else {
         p->Popis3a->SetCaption("Vzdálenost od hlavní stanice k rozbočovači:");
     }
-    SetTop(p->Ramec1, 16);
-    SetTop(p->Ramec2, 200);
-    SetTop(p->Ramec3, 304);
-    SetTop(p->Ramec4, 424);
+    vcl::SetTop(p->Ramec1, 16);
+    vcl::SetTop(p->Ramec2, 200);
+    vcl::SetTop(p->Ramec3, 304);
+    vcl::SetTop(p->Ramec4, 424);
 }
 
 void LayOutNetworkPageRest() {
@@ -198,9 +198,9 @@ void LayOutNetworkPageRest() {
     ShowBranchDistanceLabels(false);
     ShowFirstSplitter(false);
     HideSecondSplitter();
-    SetTop(p->Ramec2, 16);
-    SetTop(p->Ramec3, 120);
-    SetTop(p->Ramec1, 240);
+    vcl::SetTop(p->Ramec2, 16);
+    vcl::SetTop(p->Ramec3, 120);
+    vcl::SetTop(p->Ramec1, 240);
 }
 
 void CloseNetworkPageLayout() {

@@ -17,8 +17,6 @@ bool SomeBranchHasSeveralOutlets() {
                        [](const vcl::TComboBox* l) { return l->ItemIndex() >= 1; });
 }
 
-void SetTop(QWidget* w, int top) { w->move(w->x(), top); }
-
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
     for (QWidget* w : widgets)
         vcl::SetVisible(w, shown);

@@ -12,7 +12,6 @@ bool IsStarTopology();
 // Some outlet-count list of page 1, hidden ones included, holds two outlets or more:
 // the network then has pass-through outlets.
 bool SomeBranchHasSeveralOutlets();
-void SetTop(QWidget* w, int top);
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown);
 // Loads a picture from the program's folder into an image.
 void LoadPicture(vcl::TImage* image, const QString& name);

@@ -27,7 +27,7 @@ constexpr int kFormHeight = 505;
 TFrame6* ResultPage() { return Form1->Frame61; }
 
 void PlaceGroup(vcl::TGroupBox* group) {
-    SetTop(group, ResultBoxTop);
+    vcl::SetTop(group, ResultBoxTop);
     group->show();
 }
 
@@ -62,7 +62,7 @@ void LayOutDirectChannel(int k) {
 
 void CountProgrammes(int k) {
     for (ResultLoopIndex = 0; ResultLoopIndex < 6; ++ResultLoopIndex)
-        if (DemuxProgramFrequencies[k][ResultLoopIndex] >= 1.0)
+        if (calc::ProgrammeUsed(k, ResultLoopIndex))
             DemuxProgramCount += 1;
 }
 
@@ -70,11 +70,10 @@ void CountProgrammes(int k) {
 void TakeProgrammeRows(int k) {
     int row = 0;
     for (int p = 0; p < 6; ++p) {
-        const double frequency = DemuxProgramFrequencies[k][p];
-        if (frequency < 1.0)
+        if (!calc::ProgrammeUsed(k, p))
             continue;
         TakeSummarySlot(row, 6 * k + p);
-        ResultProgrammeFreq[row] = frequency;
+        ResultProgrammeFreq[row] = DemuxProgramFrequencies[k][p];
         ++row;
     }
 }

@@ -52,8 +52,8 @@ void ArrangeStarBranchesPage() {
     page->Frame71->hide();
     // The per-branch distances would otherwise cover the star fields.
     page->Frame171->hide();
-    SetTop(page->Ramec3, 80);
-    SetTop(page->Ramec2, 335);
+    vcl::SetTop(page->Ramec3, 80);
+    vcl::SetTop(page->Ramec2, 335);
     page->Ramec3->setTitle("Vzdálenost od hlavní stanice k zásuvkám");
     // "V jedné větvi" is no star mode: left checked, no star distance would be read.
     if (page->RadioButton6->Checked())
@@ -63,11 +63,11 @@ void ArrangeStarBranchesPage() {
 void ArrangeBranchedBranchesPage() {
     TFrame2* page = Form1->Frame21;
     page->Ramec2->show();
-    SetTop(page->Ramec2, 80);
-    SetTop(page->Ramec3, 272);
+    vcl::SetTop(page->Ramec2, 80);
+    vcl::SetTop(page->Ramec3, 272);
     page->Ramec3->setTitle("Vzdálenosti mezi zásuvkami");
-    // Undo what a star pass took away; "V jedné větvi" follows its siblings.
-    page->Frame81->PocetZasuvekCB[0]->show();
+    // Undo what a star pass took away; "V jedné větvi" follows its siblings. The
+    // first outlet-count list comes back once the branch count is restored.
     page->RadioButton6->setEnabled(vcl::IsEnabledOwn(page->RadioButton2));
 }
 
@@ -103,6 +103,8 @@ void LeaveTopologyPage() {
         ArrangeBranchedBranchesPage();
     LoadBranchedOverviewPicture();
     page->PocetVetviCB->SetItemIndex(SavedBranchIndex);
+    if (!IsStarTopology())
+        page->ShowFirstOutletCountList();
     LoadTopologyPicture();
     if (OpenedFromFile == 1)
         ShowOpenedDesign();

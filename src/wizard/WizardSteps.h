@@ -26,9 +26,6 @@ void ApplyHeadEndConstraint();
 // False when a channel-plan miss ended the reading of the page.
 bool ReadChannelFrames();
 void ReadFmBand();
-void ShowFmAmplifierGroup();
-// The FM amplifier serves a selective head-end whose FM band the calculation uses.
-bool FmAmplifierInUse();
 
 // Passages of step 5 that lay out the result page.
 void HideResultGroups();
