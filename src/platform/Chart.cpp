@@ -33,7 +33,7 @@ QFont MarkFont(const QFont& base) {
 
 }  // namespace
 
-TLineSeries::TLineSeries(TChart* chart) : QLineSeries(chart), owner_(chart) {
+TLineSeries::TLineSeries(TChart* chart) : QLineSeries(chart->chart()), owner_(chart) {
     setPointsVisible(true);
     setMarkerSize(5.0);
     SetSeriesColor(color_);
