@@ -20,10 +20,27 @@ constexpr double kXMargin = 0.5;
 constexpr double kYStep = 5.0;
 constexpr double kYMarginBelow = 2.0;
 constexpr double kYMarginAbove = 6.0;
+constexpr int kMaxYTicks = 12;
 
 // Where a mark may go: first just above its point, then higher, then below.
 constexpr int kMarkGap = 6;
 constexpr int kMarkTries = 6;
+
+// With many points the long labels of the bottom axis are wrapped onto short lines,
+// so that neighbours do not run into each other.
+constexpr std::size_t kDenseTicks = 6;
+constexpr int kWrapWidth = 9;
+
+QString WrappedLabel(const QString& label) {
+    QStringList lines;
+    for (const QString& word : label.split(' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= kWrapWidth)
+            lines.back() += ' ' + word;
+        else
+            lines << word;
+    }
+    return lines.join("<br>");
+}
 
 QFont MarkFont(const QFont& base) {
     QFont font = base;
@@ -106,7 +123,7 @@ double TChart::BottomMinimum() const { return bottom_->min(); }
 double TChart::BottomMaximum() const { return bottom_->max(); }
 double TChart::LeftMinimum() const { return left_->min(); }
 double TChart::LeftMaximum() const { return left_->max(); }
-QStringList TChart::BottomLabels() const { return bottom_->categoriesLabels(); }
+QStringList TChart::BottomLabels() const { return bottomLabels_; }
 
 QString TChart::MarkText(double value) { return FormatFloat00(value); }
 
@@ -140,19 +157,27 @@ void TChart::FitAxes() {
     }
     const double xMin = any ? ticks.front().first - kXMargin : 0.0;
     const double xMax = any ? ticks.back().first + kXMargin : 1.0;
-    if (bottom_->categoriesLabels() != labels || bottom_->min() != xMin || bottom_->max() != xMax) {
+    if (bottomLabels_ != labels || bottom_->min() != xMin || bottom_->max() != xMax) {
+        bottomLabels_ = labels;
         for (const QString& l : bottom_->categoriesLabels())
             bottom_->remove(l);
         bottom_->setStartValue(xMin);
+        const bool dense = shown.size() > kDenseTicks;
         for (const auto& t : shown)
-            bottom_->append(t.second, t.first);
+            bottom_->append(dense ? WrappedLabel(t.second) : t.second, t.first);
         bottom_->setRange(xMin, xMax);
     }
-    const double yMin = any ? std::floor((minY - kYMarginBelow) / kYStep) * kYStep : 0.0;
-    const double yMax = any ? std::ceil((maxY + kYMarginAbove) / kYStep) * kYStep : 100.0;
+    const double low = any ? minY - kYMarginBelow : 0.0;
+    const double high = any ? maxY + kYMarginAbove : 100.0;
+    // Ticks on round values, at most kMaxYTicks of them.
+    double step = kYStep;
+    while ((std::ceil(high / step) - std::floor(low / step)) + 1 > kMaxYTicks)
+        step *= 2.0;
+    const double yMin = std::floor(low / step) * step;
+    const double yMax = std::ceil(high / step) * step;
     if (left_->min() != yMin || left_->max() != yMax) {
         left_->setRange(yMin, yMax);
-        left_->setTickCount(std::clamp(static_cast<int>((yMax - yMin) / kYStep) + 1, 2, 11));
+        left_->setTickCount(static_cast<int>(std::lround((yMax - yMin) / step)) + 1);
     }
 }
 

@@ -91,6 +91,7 @@ private:
     std::vector<TLineSeries*> series_;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
+    QStringList bottomLabels_;  // as the points name them, before any wrapping
     QString titleText_;
 };
 
