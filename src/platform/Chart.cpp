@@ -72,9 +72,9 @@ void TLineSeries::SetMarksVisible(bool visible) {
 }
 
 void TLineSeries::AddXY(double x, double y, const QString& label) {
+    owner_->ScheduleFit();
     labels_.push_back(label);
     append(x, y);
-    owner_->FitAxes();
 }
 
 TChart::TChart(QWidget* parent) : QChartView(parent) {
@@ -113,21 +113,57 @@ void TChart::DeleteSeries(int i) {
     series_.erase(series_.begin() + i);
     chart()->removeSeries(s);
     delete s;
-    FitAxes();
+    ScheduleFit();
 }
 
 void TChart::SetLeftAxisTitle(const QString& title) { left_->setTitleText(title); }
 QString TChart::LeftAxisTitle() const { return left_->titleText(); }
 
-double TChart::BottomMinimum() const { return bottom_->min(); }
-double TChart::BottomMaximum() const { return bottom_->max(); }
-double TChart::LeftMinimum() const { return left_->min(); }
-double TChart::LeftMaximum() const { return left_->max(); }
-QStringList TChart::BottomLabels() const { return bottomLabels_; }
+double TChart::BottomMinimum() const {
+    EnsureFitted();
+    return bottom_->min();
+}
+double TChart::BottomMaximum() const {
+    EnsureFitted();
+    return bottom_->max();
+}
+double TChart::LeftMinimum() const {
+    EnsureFitted();
+    return left_->min();
+}
+double TChart::LeftMaximum() const {
+    EnsureFitted();
+    return left_->max();
+}
+QStringList TChart::BottomLabels() const {
+    EnsureFitted();
+    return bottomLabels_;
+}
+
+// A rebuild adds many points: the axes are fitted once, before the next paint.
+void TChart::ScheduleFit() {
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { EnsureFitted(); }, Qt::QueuedConnection);
+}
+
+void TChart::EnsureFitted() const {
+    if (!fitPending_)
+        return;
+    fitPending_ = false;
+    FitAxes();
+}
+
+void TChart::paintEvent(QPaintEvent* event) {
+    EnsureFitted();
+    QChartView::paintEvent(event);
+}
 
 QString TChart::MarkText(double value) { return FormatFloat00(value); }
 
-void TChart::FitAxes() {
+void TChart::FitAxes() const {
     // The first label given for an x names it; the points come in increasing x.
     std::vector<std::pair<double, QString>> ticks;
     double minY = 0.0, maxY = 0.0;

@@ -75,6 +75,7 @@ public:
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TLineSeries;
@@ -84,14 +85,17 @@ private:
         QPointF at;
         QString text;
     };
-    void FitAxes();
+    void ScheduleFit();
+    void EnsureFitted() const;
+    void FitAxes() const;
     // Each mark takes the first free place above its point, else below it.
     void DrawMarks(QPainter* painter, TLineSeries* series, std::vector<Mark>& placed);
 
     std::vector<TLineSeries*> series_;
     QValueAxis* left_;
     QCategoryAxis* bottom_;
-    QStringList bottomLabels_;  // as the points name them, before any wrapping
+    mutable QStringList bottomLabels_;  // as the points name them, before any wrapping
+    mutable bool fitPending_ = false;
     QString titleText_;
 };
 
