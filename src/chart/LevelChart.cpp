@@ -192,7 +192,7 @@ void ExtendedSingleLine(vcl::TLineSeries* first, int k) {
 void ExtendedProgrammes(vcl::TLineSeries* first, int k) {
     const TableLayout layout = LayoutFor(k);
     SelectBranch(k, layout);
-    ChartTotalOutletCount = layout.passLength;
+    ChartTotalOutletCount = layout.fits ? layout.passLength : 0;
     for (int p = 0; p < 6; ++p) {
         if (!ProgrammePresent(k, p))
             continue;
