@@ -49,6 +49,8 @@ protected:
     // program runs in one process.
     void SetUp() override {
         AppTest::SetUp();
+        WizardStep = 0;
+        ShowWizardPage();
         NetworkInputs = {};
         TvAmplifier = {};
         FmAmplifier = {};
