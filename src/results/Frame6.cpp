@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "calc/PageOptions.h"
 #include "pages/Frame1.h"
+#include "results/ChannelList.h"
 #include "results/DetailedResults.h"
 #include "results/Form15.h"
 #include "results/Frame29.h"
@@ -32,23 +33,8 @@ void ShowTableOfTopology(TForm15* window) {
     window->ComboBox2->SetItemIndex(0);
 }
 
-void FillChannelList(TForm15* window) {
-    window->ComboBox1->ClearItems();
-    int items = 0;
-    for (int k = 0; k < 10; ++k) {
-        if (!calc::ChannelPresent(k))
-            continue;
-        ChannelFrequency = ChannelInputs[k].Frequency;
-        results::LookUpChannelNumber(calc::ChannelFrame(k)->CheckBox4->Checked());
-        window->ComboBox1->AddItem(results::ChannelCaption());
-        ChannelFrequency = 0.0;
-        ChannelNumber = 0;
-        ChannelResultItem[k] = items++;
-    }
-    if (calc::FmPresent()) {
-        window->ComboBox1->AddItem("VKV (87,5 MHz - 108 MHz)");
-        ChannelResultItem[10] = items;
-    }
+void FillResultChannelList(TForm15* window) {
+    FillChannelList(window->ComboBox1, ChannelResultItem);
     window->ComboBox1->SetItemIndex(0);
     SelectedResultChannel = 0;
 }
@@ -58,7 +44,7 @@ void FillChannelList(TForm15* window) {
 void TFrame6::Button1Click() {
     TForm15* window = Form15;
     ShowTableOfTopology(window);
-    FillChannelList(window);
+    FillResultChannelList(window);
     ShowDetailedResults();
     window->ShowModal();
 }

@@ -1,0 +1,51 @@
+#include "chart/Form11.h"
+
+#include "platform/Chart.h"
+#include "platform/RadioGroup.h"
+#include "resources/LayoutHelpers.h"
+
+using namespace vcl;
+
+namespace {
+
+void SetUpChart(TChart* chart) {
+    chart->SetTitleText("Změna úrovně signálu při průchodu rozvodem");
+    chart->SetLeftAxisTitle("[dBµV]");
+}
+
+}  // namespace
+
+void TForm11::CreateComponents() {
+    setObjectName("Form11");
+    setWindowTitle("Graf");
+    // A dialog border: a close box, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetClientSize(870, 552);
+    RadioGroup1 = Make<TRadioGroup>(this, "RadioGroup1", 8, 456, 185, 89);
+    RadioGroup1->setTitle("Vyberte typ zobrazení grafu:");
+    RadioGroup1->SetItems({"Základní graf", "Rozšířený graf"});
+    RadioGroup1->SetItemIndex(0);  // "Základní graf"
+    Button1 = Make<TButton>(this, "Button1", 784, 512, 75, 25);
+    Button1->setText("Zavřít");
+    ComboBox1 = Make<TComboBox>(this, "ComboBox1", 208, 480, 217, 21);
+    Label1 = layout::MakeLabel(this, "Label1", 208, 464, "Vyberte kanál:");
+    Chart1 = Make<TChart>(this, "Chart1", 8, 56, 849, 393);
+    SetUpChart(Chart1);
+    ComboBox2 = Make<TComboBox>(this, "ComboBox2", 440, 480, 185, 21);
+    for (const char* item : {"1", "2", "3"})
+        ComboBox2->AddItem(item);
+    ComboBox2->hide();
+    Label2 = layout::MakeLabel(this, "Label2", 440, 464, "Vyberte větev pro zobrazení hodnot:");
+    Label2->hide();
+    Label3 = Make<TLabel>(this, "Label3", 8, 16, 849, 25);
+    QFont heading = Label3->font();
+    heading.setPixelSize(21);
+    Label3->setFont(heading);
+    Label3->SetAutoSize(false);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label3->SetCaption("Změna úrovně signálu při průchodu rozvodem");
+    setTabOrder(RadioGroup1, Button1);
+    setTabOrder(Button1, ComboBox1);
+    setTabOrder(ComboBox1, ComboBox2);
+}
