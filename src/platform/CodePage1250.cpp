@@ -16,7 +16,10 @@ const std::array<char16_t, 256>& DecodeTable() {
             QStringDecoder decoder("windows-1250");
             const char byte = static_cast<char>(b);
             const QString s = decoder.decode(QByteArrayView(&byte, 1));
-            t[b] = (s.size() == 1 && !decoder.hasError()) ? s[0].unicode() : char16_t(0xFFFD);
+            // The converter gives the bytes the code page leaves undefined as C1 controls.
+            const bool defined = s.size() == 1 && !decoder.hasError() &&
+                                 !(b >= 0x80 && s[0].unicode() >= 0x80 && s[0].unicode() <= 0x9F);
+            t[b] = defined ? s[0].unicode() : char16_t(0xFFFD);
         }
         return t;
     }();
