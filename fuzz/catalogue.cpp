@@ -57,10 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     };
     Form1->Button6Click();
-    // The table and the file agree after the last save.
+    // The file holds the table as last saved, or, when nothing was changed, the input.
     QFile file(CatalogueFilePath());
-    if (file.open(QIODevice::ReadOnly) &&
-        file.size() != static_cast<qint64>(ComponentBase.size()) * ComponentRecordSize)
+    if (!file.open(QIODevice::ReadOnly))
+        abort();
+    const qint64 count = static_cast<qint64>(ComponentBase.size());
+    const bool saved = file.size() == count * ComponentRecordSize;
+    const bool untouched = file.size() == static_cast<qint64>(size) &&
+                           count == static_cast<qint64>(size) / ComponentRecordSize;
+    if (!saved && !untouched)
         abort();
     return 0;
 }
