@@ -8,6 +8,7 @@
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     };
     Form1->Button6Click();
+    // The windows' pending activations, which no event loop runs here.
+    QCoreApplication::processEvents();
     // The file holds the table as last saved, or, when nothing was changed, the input.
     QFile file(CatalogueFilePath());
     if (!file.open(QIODevice::ReadOnly))

@@ -26,7 +26,7 @@ extern std::vector<ComponentRecord> ComponentBase;
 extern int ComponentCount;
 
 // Replaces the table by the file's records; a missing or unreadable file is
-// reported and leaves the table empty. A trailing piece shorter than a record is dropped.
+// reported and leaves the table empty. A trailing remainder shorter than a record is dropped.
 void LoadComponentBase();
 // Writes the table whole through a temporary file; on failure the old file stays,
 // the failure is reported and false returned.
