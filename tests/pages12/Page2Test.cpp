@@ -213,14 +213,14 @@ TEST_F(Page2Test, CatalogueButtonsSetTheCatalogueStateAndOpenIt) {
         int target;
         int category;
     };
-    // Category 9 marks "not set by the button": an insert leaves the category alone.
+    // An insert opening shows the target's category; a save button sets it itself.
     const Case cases[] = {
-        {p->SpeedButton1, 1, 0, 1, 9},         {p->SpeedButton2, 0, 1, 1, ccCable},
-        {p->SpeedButton4, 1, 0, 2, 9},         {p->SpeedButton5, 0, 1, 2, ccCable},
-        {p->TlacitkoVlozKoncova, 1, 0, 3, 9},  {p->TlacitkoUlozKoncova, 0, 1, 3, ccOutlet},
-        {p->TlacitkoVlozPruchozi, 1, 0, 4, 9}, {p->TlacitkoUlozPruchozi, 0, 1, 4, ccOutlet},
-        {p->TlacitkoVlozParam1, 1, 0, 5, 9},   {p->TlacitkoUlozParam1, 0, 1, 5, ccSplitter},
-        {p->TlacitkoVlozParam2, 1, 0, 6, 9},   {p->TlacitkoUlozParam2, 0, 1, 6, ccSplitter},
+        {p->SpeedButton1, 1, 0, 1, ccCable},          {p->SpeedButton2, 0, 1, 1, ccCable},
+        {p->SpeedButton4, 1, 0, 2, ccCable},          {p->SpeedButton5, 0, 1, 2, ccCable},
+        {p->TlacitkoVlozKoncova, 1, 0, 3, ccOutlet},  {p->TlacitkoUlozKoncova, 0, 1, 3, ccOutlet},
+        {p->TlacitkoVlozPruchozi, 1, 0, 4, ccOutlet}, {p->TlacitkoUlozPruchozi, 0, 1, 4, ccOutlet},
+        {p->TlacitkoVlozParam1, 1, 0, 5, ccSplitter}, {p->TlacitkoUlozParam1, 0, 1, 5, ccSplitter},
+        {p->TlacitkoVlozParam2, 1, 0, 6, ccSplitter}, {p->TlacitkoUlozParam2, 0, 1, 6, ccSplitter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->objectName().toStdString());
@@ -231,12 +231,16 @@ TEST_F(Page2Test, CatalogueButtonsSetTheCatalogueStateAndOpenIt) {
         dialogs->shown.clear();
         user::Click(c.button);
         EXPECT_EQ(CatalogueInsertMode, c.insertMode);
-        EXPECT_EQ(CatalogueSaveFromWizard, c.saveFromWizard);
         EXPECT_EQ(CatalogueTarget, c.target);
         EXPECT_EQ(CatalogueCategory, c.category);
+        // A save opening shows the editor at once, which takes the flag.
+        EXPECT_EQ(CatalogueSaveFromWizard, 0);
         const auto modal = dialogs->Of("modal");
-        ASSERT_EQ(modal.size(), 1u);
+        ASSERT_EQ(modal.size(), c.saveFromWizard ? 2u : 1u);
         EXPECT_EQ(modal[0].text, "Form10");
+        if (c.saveFromWizard) {
+            EXPECT_EQ(modal[1].text, "Form12");
+        }
     }
 }
 

@@ -88,11 +88,16 @@ TEST_F(AppTest, CatalogueButtonsOpenTheCatalogueForTheirFieldGroup) {
         user::Click(button);
         EXPECT_EQ(CatalogueTarget, c.target);
         EXPECT_EQ(CatalogueInsertMode, c.save ? 0 : 1);
-        EXPECT_EQ(CatalogueSaveFromWizard, c.save ? 1 : 0);
-        EXPECT_EQ(CatalogueCategory, c.save ? c.category : -1);
+        // A save opening shows the editor at once, which takes the flag; an insert
+        // opening shows the target's category.
+        EXPECT_EQ(CatalogueSaveFromWizard, 0);
+        EXPECT_EQ(CatalogueCategory, c.save ? c.category : TargetCategory(c.target));
         const auto modal = dialogs->Of("modal");
-        ASSERT_EQ(modal.size(), shownBefore + 1);
-        EXPECT_EQ(modal.back().text, "Form10");
+        ASSERT_EQ(modal.size(), shownBefore + (c.save ? 2 : 1));
+        EXPECT_EQ(modal[shownBefore].text, "Form10");
+        if (c.save) {
+            EXPECT_EQ(modal.back().text, "Form12");
+        }
     }
 }
 

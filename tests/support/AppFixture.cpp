@@ -1,11 +1,15 @@
 #include "AppFixture.h"
 
+#include "catalogue/ComponentBase.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 void AppTest::SetUp() {
     dialogs = &vcl::InstallScriptedDialogs();
+    ASSERT_TRUE(catalogueDir.isValid());
+    SetCatalogueDirectory(catalogueDir.path());
     CreateCableTile();
     InitialiseApplication();
     CreateApplicationWindows();

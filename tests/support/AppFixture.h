@@ -6,6 +6,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Vcl.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -19,6 +20,8 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;
     vcl::ScriptedDialogs* dialogs = nullptr;
+    // The catalogue file of the test, never the working directory's.
+    QTemporaryDir catalogueDir;
 };
 
 namespace user {

@@ -1,0 +1,97 @@
+#include "catalogue/ComponentBase.h"
+
+#include "platform/CodePage1250.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+std::vector<ComponentRecord> ComponentBase;
+int ComponentCount;
+
+namespace {
+
+QString& CatalogueDirectory() {
+    static QString directory;
+    return directory;
+}
+
+void ClearComponentBase() {
+    ComponentBase.clear();
+    ComponentCount = 0;
+}
+
+}  // namespace
+
+QString ComponentRecord::Field(int field) const {
+    const char* start = bytes.data() + field * ComponentFieldSize;
+    const void* nul = std::memchr(start, '\0', ComponentFieldSize);
+    const int length =
+        nul ? static_cast<int>(static_cast<const char*>(nul) - start) : ComponentFieldSize;
+    return vcl::FromCp1250(start, length);
+}
+
+void ComponentRecord::SetField(int field, const QString& text) {
+    char* start = bytes.data() + field * ComponentFieldSize;
+    const QByteArray encoded = vcl::ToCp1250(text, ComponentFieldSize - 1);
+    std::memset(start, 0, ComponentFieldSize);
+    std::memcpy(start, encoded.constData(), encoded.size());
+}
+
+void CaptureStartDirectory() {
+    if (CatalogueDirectory().isEmpty())
+        CatalogueDirectory() = QDir::currentPath();
+}
+
+void SetCatalogueDirectory(const QString& directory) { CatalogueDirectory() = directory; }
+
+QString CatalogueFilePath() {
+    CaptureStartDirectory();
+    return QDir(CatalogueDirectory()).filePath("base.dat");
+}
+
+void LoadComponentBase() {
+    QFile file(CatalogueFilePath());
+    QByteArray bytes;
+    // The whole file is read before the table changes.
+    const bool read = file.open(QIODevice::ReadOnly) &&
+                      (bytes = file.readAll(), file.error() == QFileDevice::NoError);
+    ClearComponentBase();
+    if (!read) {
+        vcl::AppDialogs().Message(QString(), "Soubor s databází nenalezen!");
+        return;
+    }
+    const qsizetype count = bytes.size() / ComponentRecordSize;
+    ComponentBase.resize(count);
+    for (qsizetype k = 0; k < count; ++k)
+        std::memcpy(ComponentBase[k].bytes.data(), bytes.constData() + k * ComponentRecordSize,
+                    ComponentRecordSize);
+    ComponentCount = static_cast<int>(count);
+}
+
+bool SaveComponentBase() {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(ComponentBase.size()) * ComponentRecordSize);
+    for (const ComponentRecord& record : ComponentBase)
+        bytes.append(record.bytes.data(), ComponentRecordSize);
+    QSaveFile file(CatalogueFilePath());
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!saved)
+        vcl::AppDialogs().Message(QString(), "Soubor s databází se nepodařilo uložit!");
+    return saved;
+}
+
+void AppendComponent(const ComponentRecord& record) {
+    ComponentBase.push_back(record);
+    ComponentCount = static_cast<int>(ComponentBase.size());
+}
+
+void RemoveComponent(int index) {
+    if (index < 0 || index >= static_cast<int>(ComponentBase.size()))
+        return;
+    ComponentBase.erase(ComponentBase.begin() + index);
+    ComponentCount = static_cast<int>(ComponentBase.size());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Code page 1250 text of fixed-size fields.
+#include <QByteArray>
+#include <QString>
+
+namespace vcl {
+
+// Decodes bytes of code page 1250; a byte the code page leaves undefined becomes
+// the replacement character U+FFFD.
+QString FromCp1250(const char* bytes, int length);
+// Encodes text in code page 1250, at most maxBytes bytes, cut at a whole character;
+// a character the code page cannot hold becomes '?'.
+QByteArray ToCp1250(const QString& text, int maxBytes);
+
+}  // namespace vcl
