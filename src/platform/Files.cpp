@@ -64,9 +64,13 @@ QStringList LoadStringList(const QString& path) {
     return SplitLines(file.readAll());
 }
 
+// Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
+// QSaveFile commits a file that its last flush wrote only in part.
+constexpr QIODevice::OpenMode kWholeFileMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
 void SaveBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(kWholeFileMode))
         throw EFCreateError("Cannot create file " + path);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw EFCreateError("Cannot create file " + path);
@@ -116,7 +120,7 @@ void SaveStringList1250(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(kWholeFileMode))
         throw EFCreateError("Cannot create file " + path);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw Exception("Stream write error");
