@@ -44,5 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
     }
     QFile::remove(path);
+    // Without an event loop the widgets' posted events would pile up from run to run.
+    QCoreApplication::processEvents();
     return 0;
 }

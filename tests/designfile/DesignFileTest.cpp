@@ -141,6 +141,7 @@ TEST_F(DesignFileTest, SavesTheLinesTheFormatGives) {
 }
 
 TEST_F(DesignFileTest, SaveDialogOffersTheFileTypeAndTheLastName) {
+    const QString workingDir = QDir::currentPath();
     LeaveTopology(Vertical);
     Cancel(Form1->Button3);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -158,6 +159,9 @@ TEST_F(DesignFileTest, SaveDialogOffersTheFileTypeAndTheLastName) {
     // A name without an extension is used as typed; two saves of one design match.
     EXPECT_EQ(LinesOf(PathOf("bez-pripony")).size(), designfile::kBranchedLines);
     EXPECT_EQ(ReadBytes(PathOf("bez-pripony")), ReadBytes(PathOf("druhy.vdp")));
+    // The catalogue is looked up in the working directory, which a save must not move.
+    Open(PathOf("druhy.vdp"));
+    EXPECT_EQ(QDir::currentPath(), workingDir);
 }
 
 TEST_F(DesignFileTest, SavingChangesNothingAndWritesTheStoredValues) {
