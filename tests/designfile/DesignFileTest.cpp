@@ -25,7 +25,6 @@ using df::WriteBytes;
 namespace {
 
 QStringList LinesOf(const QString& path) { return vcl::LoadStringList1250(path); }
-void Check(vcl::TCheckBox* box) { Tick(box, true); }
 
 // ---- the general number text ----
 
