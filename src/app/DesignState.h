@@ -102,3 +102,5 @@ void CreateCableTile();
 
 // Returns the page controls to their defaults and zeroes the wizard's counters.
 void ResetDesign();
+// The controls' part of ResetDesign alone: the design state keeps its values.
+void ResetPageControls();

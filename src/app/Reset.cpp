@@ -47,11 +47,15 @@ void ResetGlobals() {
 
 }  // namespace
 
-void ResetDesign() {
+void ResetPageControls() {
     Form1->Frame11->VerticalButton->SetChecked(true);
     Form1->Frame21->ResetControls();
     Form1->Frame31->ResetControls();
     Form1->Frame41->ResetControls();
     Form1->Frame51->ResetControls();
+}
+
+void ResetDesign() {
+    ResetPageControls();
     ResetGlobals();
 }

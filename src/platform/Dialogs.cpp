@@ -59,6 +59,8 @@ private:
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
         dialog.setNameFilters(r.filters);
+        if (mode == QFileDialog::AcceptSave && !r.overwritePrompt)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!r.defaultSuffix.isEmpty())
             dialog.setDefaultSuffix(r.defaultSuffix);
         if (!r.fileName.contains('*'))

@@ -12,9 +12,10 @@ namespace vcl {
 class TForm;
 
 struct FileDialogRequest {
-    QString fileName;       // initial file name, e.g. "*.vdp"
-    QStringList filters;    // Qt filter strings, e.g. "Soubor návrhu VDP (*.vdp)"
-    QString defaultSuffix;  // without the dot
+    QString fileName;              // initial file name, e.g. "*.vdp"
+    QStringList filters;           // Qt filter strings, e.g. "Soubor návrhu VDP (*.vdp)"
+    QString defaultSuffix;         // without the dot
+    bool overwritePrompt = false;  // save dialogs: ask before replacing a file
 };
 
 class Dialogs {

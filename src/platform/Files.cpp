@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace vcl {
 
@@ -62,9 +64,13 @@ QStringList LoadStringList(const QString& path) {
     return SplitLines(file.readAll());
 }
 
+// Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
+// QSaveFile commits a file that its last flush wrote only in part.
+constexpr QIODevice::OpenMode kWholeFileMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
 void SaveBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(kWholeFileMode))
         throw EFCreateError("Cannot create file " + path);
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw EFCreateError("Cannot create file " + path);
@@ -77,6 +83,47 @@ void SaveStringList(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     SaveBytes(path, bytes);
+}
+
+QStringList SplitLines1250(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+    QStringDecoder decode("windows-1250");
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines << decode(text.sliced(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << decode(text.sliced(start));
+    return lines;
+}
+
+QStringList LoadStringList1250(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError("Cannot open file " + path);
+    return SplitLines1250(file.readAll());
+}
+
+void SaveStringList1250(const QString& path, const QStringList& lines) {
+    QStringEncoder encode("windows-1250");
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encode(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(kWholeFileMode))
+        throw EFCreateError("Cannot create file " + path);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Exception("Stream write error");
 }
 
 }  // namespace vcl

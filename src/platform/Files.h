@@ -21,4 +21,13 @@ void SaveStringList(const QString& path, const QStringList& lines);
 // The whole file written the same safe way.
 void SaveBytes(const QString& path, const QByteArray& bytes);
 
+// A string list kept in code page 1250, as the design files are: on loading, the
+// text ends at a NUL byte and CR, LF or CR LF end a line; on saving, every line is
+// followed by CR LF and the file is written whole or not at all. Loading raises
+// "Cannot open file %s"; saving "Cannot create file %s" or "Stream write error",
+// and a failed save keeps the old file.
+QStringList LoadStringList1250(const QString& path);
+QStringList SplitLines1250(const QByteArray& bytes);
+void SaveStringList1250(const QString& path, const QStringList& lines);
+
 }  // namespace vcl

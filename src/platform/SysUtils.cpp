@@ -52,6 +52,32 @@ Decimal ToDecimal(double value, int significant) {
     return d;
 }
 
+// The class library's 15-digit rounding: eighteen significant digits first, then the
+// sixteenth digit rounds the fifteenth half up. Rounding the binary value straight to
+// fifteen digits differs where the eighteen digits end in ...5 but the value lies below.
+Decimal ToGeneralDecimal(double value) {
+    constexpr int kKeep = 15;
+    Decimal d = ToDecimal(value, 18);
+    if (int(d.digits.size()) <= kKeep)
+        return d;
+    const bool up = d.digits[kKeep] >= '5';
+    d.digits.resize(kKeep);
+    if (up) {
+        int i = kKeep - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        } else {
+            ++d.digits[i];
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
 QString NonFinite(double value) {
     if (std::isnan(value))
         return "NAN";
@@ -176,7 +202,7 @@ QString FloatToStr(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
     constexpr int kPrecision = 15;
-    Decimal d = ToDecimal(value, kPrecision);
+    const Decimal d = ToGeneralDecimal(value);
     if (d.digits.empty())
         return "0";
     QString out = value < 0 ? "-" : "";

@@ -12,6 +12,8 @@
 #include "wizard/PageHelpers.h"
 #include "wizard/WizardSteps.h"
 
+#include <array>
+
 using namespace wizard;
 
 namespace {
@@ -91,11 +93,26 @@ void ShowOpenedDesign() {
     page->RadioButton4->SetChecked(true);
 }
 
+// "Ve všech větvích", checked again on every departure, clears the first list; after
+// an opening the lists hold the file's counts, which must survive that.
+std::array<int, 10> OutletCountSelections() {
+    std::array<int, 10> indexes{};
+    for (int b = 0; b < 10; ++b)
+        indexes[b] = Form1->Frame21->Frame81->PocetZasuvekCB[b]->ItemIndex();
+    return indexes;
+}
+
+void RestoreOutletCountSelections(const std::array<int, 10>& indexes) {
+    for (int b = 0; b < 10; ++b)
+        Form1->Frame21->Frame81->PocetZasuvekCB[b]->SetItemIndex(indexes[b]);
+}
+
 }  // namespace
 
 void LeaveTopologyPage() {
     TFrame2* page = Form1->Frame21;
     SavedBranchIndex = page->PocetVetviCB->ItemIndex();
+    const std::array<int, 10> outletCounts = OutletCountSelections();
     PrepareCommonParts();
     if (IsStarTopology())
         ArrangeStarBranchesPage();
@@ -106,6 +123,8 @@ void LeaveTopologyPage() {
     if (!IsStarTopology())
         page->ShowFirstOutletCountList();
     LoadTopologyPicture();
-    if (OpenedFromFile == 1)
+    if (OpenedFromFile == 1) {
+        RestoreOutletCountSelections(outletCounts);
         ShowOpenedDesign();
+    }
 }

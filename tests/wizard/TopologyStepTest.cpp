@@ -161,12 +161,13 @@ TEST_F(TopologyStep, AfterAnOpenedDesignThePerBranchListsAndTabsAreShown) {
     EXPECT_TRUE(p->RadioButton4->Checked());
     EXPECT_TRUE(p->RadioButton1->Checked());
     EXPECT_EQ(BranchCount, 4);
-    EXPECT_EQ(p->Frame81->PocetZasuvekCB[0]->ItemIndex(), -1);
+    // Every list keeps its count, the first one too: the departure's "Ve všech
+    // větvích" would otherwise have cleared it.
     for (int b = 0; b < 10; ++b) {
         SCOPED_TRACE(b);
         EXPECT_EQ(IsShown(p->Frame81->PocetZasuvekCB[b]), b < 4);
         EXPECT_EQ(p->Frame71->PageControl1->TabVisible(p->Frame71->TabSheet[b]), b < 4);
-        if (b > 0 && b < 4) {
+        if (b < 4) {
             EXPECT_EQ(p->Frame81->PocetZasuvekCB[b]->ItemIndex(), b + 1);
         }
     }
