@@ -49,7 +49,7 @@ void BM_SaveLargestDesign(benchmark::State& state) {
         Dialogs().fileRequests.clear();
         state.ResumeTiming();
     }
-    if (vcl::LoadStringList1250(path).size() != designfile::kBranchedLines)
+    if (vcl::LoadStringList(path).size() != designfile::kBranchedLines)
         state.SkipWithError("the saved file is not a whole design file");
     QFile::remove(path);
 }
@@ -58,7 +58,7 @@ BENCHMARK(BM_SaveLargestDesign)->Unit(benchmark::kMillisecond);
 void BM_OpenLargestDesign(benchmark::State& state) {
     FillLargestDesign();
     const QString path = BenchFile("open.vdp");
-    vcl::SaveStringList1250(path, designfile::DesignLines());
+    vcl::SaveStringList(path, designfile::DesignLines());
     for (auto _ : state) {
         Dialogs().fileNames = {path};
         Form1->Button2Click();

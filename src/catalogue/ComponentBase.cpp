@@ -2,10 +2,10 @@
 
 #include "platform/CodePage1250.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 std::vector<ComponentRecord> ComponentBase;
@@ -76,9 +76,7 @@ bool SaveComponentBase() {
     bytes.reserve(static_cast<qsizetype>(ComponentBase.size()) * ComponentRecordSize);
     for (const ComponentRecord& record : ComponentBase)
         bytes.append(record.bytes.data(), ComponentRecordSize);
-    QSaveFile file(CatalogueFilePath());
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool saved = vcl::WriteWholeFile(CatalogueFilePath(), bytes) == vcl::SaveResult::Saved;
     if (!saved)
         vcl::AppDialogs().Message(QString(), "Soubor s databází se nepodařilo uložit!");
     return saved;

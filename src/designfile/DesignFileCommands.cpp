@@ -11,7 +11,7 @@ void TForm1::Button2Click() {
     if (!vcl::AppDialogs().OpenFile(this, OpenDialog1, chosen))
         return;
     OpenDialog1.fileName = chosen;
-    const QStringList lines = vcl::LoadStringList1250(chosen);
+    const QStringList lines = vcl::LoadStringList(chosen);
     designfile::CheckDesignLines(chosen, lines);
     designfile::ApplyDesignLines(lines);
 }
@@ -21,5 +21,5 @@ void TForm1::Button3Click() {
     if (!vcl::AppDialogs().SaveFile(this, SaveDialog1, chosen))
         return;
     SaveDialog1.fileName = chosen;
-    vcl::SaveStringList1250(chosen, designfile::DesignLines());
+    vcl::SaveStringList(chosen, designfile::DesignLines());
 }

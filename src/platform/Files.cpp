@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/CodePage1250.h"
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
@@ -7,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <algorithm>
+#include <limits>
 
 namespace vcl {
 
@@ -39,21 +40,22 @@ QString ResolvePathCase(const QString& path) {
 }
 
 QStringList SplitLines(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype size = nul < 0 ? bytes.size() : nul;
+    const char* text = bytes.constData();
     QStringList lines;
-    QByteArray line;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << QString::fromUtf8(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines << FromCp1250(text + start, int(i - start));
+        if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    if (!line.isEmpty())
-        lines << QString::fromUtf8(line);
+    if (start < size)
+        lines << FromCp1250(text + start, int(size - start));
     return lines;
 }
 
@@ -64,66 +66,28 @@ QStringList LoadStringList(const QString& path) {
     return SplitLines(file.readAll());
 }
 
-// Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
-// QSaveFile commits a file that its last flush wrote only in part.
-constexpr QIODevice::OpenMode kWholeFileMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-
-void SaveBytes(const QString& path, const QByteArray& bytes) {
+SaveResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: a
+    // buffered QSaveFile commits a file that its last flush wrote only in part.
     QSaveFile file(path);
-    if (!file.open(kWholeFileMode))
-        throw EFCreateError("Cannot create file " + path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveResult::NotCreated;
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EFCreateError("Cannot create file " + path);
+        return SaveResult::NotWritten;
+    return SaveResult::Saved;
 }
 
 void SaveStringList(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += ToCp1250(line, std::numeric_limits<int>::max());
         bytes += "\r\n";
     }
-    SaveBytes(path, bytes);
-}
-
-QStringList SplitLines1250(const QByteArray& bytes) {
-    const qsizetype nul = bytes.indexOf('\0');
-    const QByteArrayView text = QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
-    QStringDecoder decode("windows-1250");
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines << decode(text.sliced(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    switch (WriteWholeFile(path, bytes)) {
+    case SaveResult::Saved: return;
+    case SaveResult::NotCreated: throw EFCreateError("Cannot create file " + path);
+    case SaveResult::NotWritten: throw Exception("Stream write error");
     }
-    if (start < text.size())
-        lines << decode(text.sliced(start));
-    return lines;
-}
-
-QStringList LoadStringList1250(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError("Cannot open file " + path);
-    return SplitLines1250(file.readAll());
-}
-
-void SaveStringList1250(const QString& path, const QStringList& lines) {
-    QStringEncoder encode("windows-1250");
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += encode(line);
-        bytes += "\r\n";
-    }
-    QSaveFile file(path);
-    if (!file.open(kWholeFileMode))
-        throw EFCreateError("Cannot create file " + path);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception("Stream write error");
 }
 
 }  // namespace vcl

@@ -12,22 +12,17 @@ QString ProgramDir();
 // folder names ("DAT/Z.bmp" finds "Dat/Z.bmp"); returns `path` when none does.
 QString ResolvePathCase(const QString& path);
 
-// Lines ended by CR, LF or CR LF; raises EFOpenError "Cannot open file %s".
+// Text files as string lists, in code page 1250: on loading, the text ends at a NUL
+// byte and CR, LF or CR LF end a line; raises EFOpenError "Cannot open file %s".
 QStringList LoadStringList(const QString& path);
 QStringList SplitLines(const QByteArray& bytes);
-// Lines ended by CR LF, written to a temporary file and renamed over the old one;
-// raises EFCreateError "Cannot create file %s" and keeps the old file on failure.
+// Every line followed by CR LF, the file written whole or not at all; raises
+// EFCreateError "Cannot create file %s" or "Stream write error", and a failed save
+// keeps the old file.
 void SaveStringList(const QString& path, const QStringList& lines);
-// The whole file written the same safe way.
-void SaveBytes(const QString& path, const QByteArray& bytes);
 
-// A string list kept in code page 1250, as the design files are: on loading, the
-// text ends at a NUL byte and CR, LF or CR LF end a line; on saving, every line is
-// followed by CR LF and the file is written whole or not at all. Loading raises
-// "Cannot open file %s"; saving "Cannot create file %s" or "Stream write error",
-// and a failed save keeps the old file.
-QStringList LoadStringList1250(const QString& path);
-QStringList SplitLines1250(const QByteArray& bytes);
-void SaveStringList1250(const QString& path, const QStringList& lines);
+enum class SaveResult { Saved, NotCreated, NotWritten };
+// Writes a temporary file and renames it over the old one only when it is complete.
+SaveResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace vcl

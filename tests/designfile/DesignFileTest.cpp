@@ -24,7 +24,7 @@ using df::WriteBytes;
 
 namespace {
 
-QStringList LinesOf(const QString& path) { return vcl::LoadStringList1250(path); }
+QStringList LinesOf(const QString& path) { return vcl::LoadStringList(path); }
 
 // ---- the general number text ----
 
@@ -118,7 +118,7 @@ TEST(DesignFileValueKinds, LineListEndsLinesAndTextAsTheStringListDoes) {
         {"\x9a\xe8\r\n", {QString::fromUtf8("šč")}},
     };
     for (const auto& [bytes, lines] : cases)
-        EXPECT_EQ(vcl::SplitLines1250(bytes), lines) << bytes.toStdString();
+        EXPECT_EQ(vcl::SplitLines(bytes), lines) << bytes.toStdString();
 }
 
 // ---- saving ----
