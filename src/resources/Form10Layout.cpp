@@ -3,11 +3,10 @@
 
 namespace {
 
+// Every button of the window is 75 x 25.
 vcl::TButton* MakeButton(QWidget* parent, const QString& name, int left, int top,
                          const QString& caption) {
-    vcl::TButton* b = vcl::Make<vcl::TButton>(parent, name, left, top, 75, 25);
-    b->setText(caption);
-    return b;
+    return layout::MakeButton(parent, name, left, top, 75, caption);
 }
 
 }  // namespace
@@ -24,11 +23,11 @@ void TForm10::CreateComponents() {
     TButton** buttons[6] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6};
     for (int i = 0; i < 6; ++i)
         *buttons[i] =
-            MakeButton(GroupBox1, QString("Button%1").arg(i + 1), 8, 24 + 32 * i, categories[i]);
+            MakeButton(GroupBox1, QString("Button%1").arg(i + 1), 8, 16 + 32 * i, categories[i]);
     GroupBox2 = layout::MakeGroup(this, "GroupBox2", 8, 232, 93, 113, "Funkce");
-    Button9 = MakeButton(GroupBox2, "Button9", 8, 24, "Přidat");
-    Button10 = MakeButton(GroupBox2, "Button10", 8, 56, "Upravit");
-    Button11 = MakeButton(GroupBox2, "Button11", 8, 88, "Odstanit");
+    Button9 = MakeButton(GroupBox2, "Button9", 8, 16, "Přidat");
+    Button10 = MakeButton(GroupBox2, "Button10", 8, 48, "Upravit");
+    Button11 = MakeButton(GroupBox2, "Button11", 8, 80, "Odstanit");
     StringGrid1 = Make<TStringGrid>(this, "StringGrid1", 112, 16, 787, 449);
     Button15 = MakeButton(this, "Button15", 832, 472, "Storno");
     Label1 = layout::MakeLabel(this, "Label1", 120, 472, QString());
@@ -38,6 +37,6 @@ void TForm10::CreateComponents() {
     Label1->SetCaption(QString());
     GroupBox3 = layout::MakeGroup(this, "GroupBox3", 8, 352, 93, 113, "Řazení");
     Label2 = layout::MakeLabel(GroupBox3, "Label2", 8, 24, "Seřadit dle:");
-    ComboBox1 = Make<TComboBox>(GroupBox3, "ComboBox1", 8, 44, 77, 21);
+    ComboBox1 = layout::MakeList(GroupBox3, "ComboBox1", 8, 44, 77);
     Button7 = MakeButton(GroupBox3, "Button7", 8, 76, "OK");
 }

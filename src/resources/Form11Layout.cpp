@@ -26,13 +26,12 @@ void TForm11::CreateComponents() {
     RadioGroup1->setTitle("Vyberte typ zobrazení grafu:");
     RadioGroup1->SetItems({"Základní graf", "Rozšířený graf"});
     RadioGroup1->SetItemIndex(0);  // "Základní graf"
-    Button1 = Make<TButton>(this, "Button1", 784, 512, 75, 25);
-    Button1->setText("Zavřít");
-    ComboBox1 = Make<TComboBox>(this, "ComboBox1", 208, 480, 217, 21);
+    Button1 = layout::MakeButton(this, "Button1", 784, 512, 75, "Zavřít");
+    ComboBox1 = layout::MakeList(this, "ComboBox1", 208, 480, 217);
     Label1 = layout::MakeLabel(this, "Label1", 208, 464, "Vyberte kanál:");
     Chart1 = Make<TChart>(this, "Chart1", 8, 56, 849, 393);
     SetUpChart(Chart1);
-    ComboBox2 = Make<TComboBox>(this, "ComboBox2", 440, 480, 185, 21);
+    ComboBox2 = layout::MakeList(this, "ComboBox2", 440, 480, 185);
     for (const char* item : {"1", "2", "3"})
         ComboBox2->AddItem(item);
     ComboBox2->hide();

@@ -8,10 +8,8 @@ void TForm12::CreateComponents() {
     setObjectName("Form12");
     setWindowTitle(QString());
     SetClientSize(428, 289);
-    Button1 = Make<TButton>(this, "Button1", 88, 232, 75, 25);
-    Button1->setText("Přidat");
-    Button2 = Make<TButton>(this, "Button2", 256, 232, 75, 25);
-    Button2->setText("Storno");
+    Button1 = layout::MakeButton(this, "Button1", 88, 232, 75, "Přidat");
+    Button2 = layout::MakeButton(this, "Button2", 256, 232, 75, "Storno");
     Edit1 = MakeEdit(this, "Edit1", 64, 32);
     Edit2 = MakeEdit(this, "Edit2", 232, 32);
     Edit3 = MakeEdit(this, "Edit3", 64, 88);
@@ -24,7 +22,7 @@ void TForm12::CreateComponents() {
     Label4 = MakeLabel(this, "Label4", 232, 72, QString());
     Label5 = MakeLabel(this, "Label5", 64, 128, QString());
     Label6 = MakeLabel(this, "Label6", 232, 128, QString());
-    ComboBox1 = Make<TComboBox>(this, "ComboBox1", 232, 144, 145, 21);
+    ComboBox1 = layout::MakeList(this, "ComboBox1", 232, 144, 145);
     Edit7 = MakeEdit(this, "Edit7", 64, 200);
     Label7 = MakeLabel(this, "Label7", 64, 184, QString());
     Label8 = MakeLabel(this, "Label8", 232, 184, QString());
