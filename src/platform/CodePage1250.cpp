@@ -40,6 +40,11 @@ QString FromCp1250(const char* bytes, int length) {
 QByteArray ToCp1250(const QString& text, int maxBytes) {
     QByteArray out;
     for (qsizetype i = 0; i < text.size() && out.size() < maxBytes; ++i) {
+        // ASCII but NUL is the same byte in the code page.
+        if (text[i].unicode() > 0 && text[i].unicode() < 0x80) {
+            out += char(text[i].unicode());
+            continue;
+        }
         // A surrogate pair is one character, which the code page cannot hold.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             out += '?';
