@@ -13,7 +13,6 @@ vcl::ScriptedDialogs& StartFuzzApplication() {
         static int argc = 1;
         static char name[] = "sovelin_fuzz";
         static char* argv[] = {name, nullptr};
-        CreateCableTile();
         app = new QApplication(argc, argv);
         InitialiseApplication();
         CreateApplicationWindows();

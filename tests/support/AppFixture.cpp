@@ -10,11 +10,12 @@ void AppTest::SetUp() {
     dialogs = &vcl::InstallScriptedDialogs();
     ASSERT_TRUE(catalogueDir.isValid());
     SetCatalogueDirectory(catalogueDir.path());
-    CreateCableTile();
     InitialiseApplication();
     CreateApplicationWindows();
     Form1->show();
 }
+
+void AppTest::TearDown() { DestroyApplicationWindows(); }
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -19,6 +19,7 @@ void ShowPage(int step);
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;  // the windows are destroyed
     vcl::ScriptedDialogs* dialogs = nullptr;
     // The catalogue file of the test, never the working directory's.
     QTemporaryDir catalogueDir;
