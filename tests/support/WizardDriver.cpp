@@ -118,6 +118,21 @@ void EnterFm(const QString& level, const QString& cable) {
     Enter(f->VKVKabelAkHSText, cable);
 }
 
+void EnterConverter(int n, const QString& target, const QString& gain, const QString& maxLevel,
+                    bool byCarrier) {
+    TFrameKanal* f = ShowChannel(n);
+    Tick(f->CheckBox2, true);
+    if (byCarrier)
+        Pick(f->KanalKonverzeRBN);
+    Enter(f->KanalKonverzeNosnaNeboKanalText, target);
+    Enter(f->KanalKonverzeZesileniText, gain);
+    Enter(f->KanalKonverzeMaxUrovenText, maxLevel);
+}
+
+void PrintTo(const FmAmplifierCase& c, std::ostream* os) {
+    *os << '"' << c.level.toStdString() << '"' << (c.selective ? " RB1" : " RB2");
+}
+
 void EnterTvAmplifier(const QString& gain, const QString& noise, const QString& maxLevel,
                       const QString& range) {
     TFrame5* p = Page4();

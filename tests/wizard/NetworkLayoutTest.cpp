@@ -1,6 +1,7 @@
 // Page 2 as leaving page 1 lays it out: which groups and fields stand where, with
 // which captions, for each topology and branch count.
 #include "WizardDriver.h"
+#include "ParamNames.h"
 
 using namespace wiz;
 using vcl::IsShown;
@@ -135,10 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
           kToSplitter, true, true, false, true, L::NoSecond},
         L{Vertical2, 10, 2, TOPS(kBranched), true, true, "Rozbočovače", "Dvojnásobný rozbočovač",
           kToSplitter, true, true, true, true, L::ThreeWay}),
-    [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) +
-               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
-    });
+    ByTopologyAndCounts());
 
 class NetworkLayoutSequence : public AppTest {};
 

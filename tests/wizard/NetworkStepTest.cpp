@@ -1,6 +1,7 @@
 // Reading the network page: the fields each topology and branch count require
 // and read, and those it leaves alone although the page may show them.
 #include "WizardDriver.h"
+#include "ParamNames.h"
 
 #include <algorithm>
 #include <string>
@@ -155,10 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Join(Join(kCables, {"VzdalenostodHSkRText", "Param1Text", "Param2aText",
                                          "VzdalenostodRkRText"}),
                           Distances(9))}),
-    [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) +
-               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
-    });
+    ByTopologyAndCounts());
 
 class NetworkPairs : public AppTest {};
 
