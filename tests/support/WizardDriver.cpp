@@ -64,6 +64,14 @@ void LeaveStar(int outlets, const QString& distance) {
     Next();
 }
 
+void ReachNetworkPage(Topology t, int branches, int outlets) {
+    LeaveTopology(t);
+    if (t == Star)
+        LeaveStar(branches, "10");
+    else
+        LeaveBranches(branches, outlets, "3");
+}
+
 namespace {
 void EnterIfShown(vcl::TEdit* edit, const QString& text) {
     if (edit->isVisibleTo(Page2()))
@@ -93,6 +101,12 @@ void FillNetwork(const Network& n) {
 void LeaveNetwork(const Network& n) {
     FillNetwork(n);
     Next();
+}
+
+void ReachChannelsPage() {
+    LeaveTopology(Star);
+    LeaveStar(1, "10");
+    LeaveNetwork({});
 }
 
 TFrameKanal* ShowChannel(int n) {

@@ -17,9 +17,7 @@ class AmplifierStep : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         EnterDirectChannel(1, "21", "60", "10");
         Next();
         ASSERT_EQ(WizardStep, 4);

@@ -18,9 +18,7 @@ class ChannelsStep : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         ASSERT_EQ(WizardStep, 3);
     }
     void ExpectBackWith(const QString& message) {

@@ -34,11 +34,7 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 class NetworkLayout : public AppTest, public ::testing::WithParamInterface<LayoutCase> {
 protected:
     void Reach(const LayoutCase& c) {
-        LeaveTopology(c.topology);
-        if (c.topology == Star)
-            LeaveStar(c.branches, "10");
-        else
-            LeaveBranches(c.branches, c.outlets, "3");
+        ReachNetworkPage(c.topology, c.branches, c.outlets);
         ASSERT_EQ(WizardStep, 2);
     }
 };

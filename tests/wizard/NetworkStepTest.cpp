@@ -70,11 +70,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 class NetworkStep : public AppTest, public ::testing::WithParamInterface<RequiredCase> {
 protected:
     void Reach(const RequiredCase& c) {
-        LeaveTopology(c.topology);
-        if (c.topology == Star)
-            LeaveStar(c.branches, "10");
-        else
-            LeaveBranches(c.branches, c.outlets, "3");
+        ReachNetworkPage(c.topology, c.branches, c.outlets);
         ASSERT_EQ(WizardStep, 2);
         Tick(Page2()->CheckBox1, c.antennaCable);
         Network typed;

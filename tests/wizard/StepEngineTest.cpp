@@ -15,11 +15,8 @@ namespace {
 
 class StepEngine : public AppTest {
 protected:
-    // A star of one outlet: the shortest way to the channels page.
     void ReachChannels() {
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         ASSERT_EQ(WizardStep, 3);
     }
     void ReachAmplifiers() {
