@@ -107,9 +107,10 @@ std::vector<std::string> ChildEnvironment() {
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string_view entry(*e);
         const std::string_view name = entry.substr(0, entry.find('='));
-        // The parent has applied the sharding; each child runs its one test.
+        // The parent has applied the sharding; each child runs its one test and
+        // writes no report file, which the next child would overwrite.
         if (name == kChildMarker || name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_INDEX" ||
-            name == "GTEST_SHARD_STATUS_FILE")
+            name == "GTEST_SHARD_STATUS_FILE" || name == "GTEST_OUTPUT")
             continue;
         env.emplace_back(entry);
     }
