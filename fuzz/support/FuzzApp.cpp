@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <cstdlib>
 
+namespace {
+QApplication* app = nullptr;
+}  // namespace
+
 vcl::ScriptedDialogs& StartFuzzApplication() {
-    static QApplication* app = nullptr;
     if (app == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
@@ -19,4 +22,10 @@ vcl::ScriptedDialogs& StartFuzzApplication() {
         Form1->show();
     }
     return vcl::InstallScriptedDialogs();
+}
+
+void StopFuzzApplication() {
+    DestroyApplicationWindows();
+    delete app;
+    app = nullptr;
 }

@@ -21,22 +21,7 @@ protected:
     // under a debugger honest too.
     void SetUp() override {
         AppTest::SetUp();
-        NetworkInputs = {};
-        TvAmplifier = {};
-        FmAmplifier = {};
-        FmInput = {};
-        BranchCount = 0;
-        for (int k = 0; k < 10; ++k) {
-            ChannelInputs[k] = {};
-            DemuxOutputLevels[k] = 0.0;
-            OutletsPerBranch[k] = 0;
-            for (int p = 0; p < 6; ++p)
-                DemuxProgramFrequencies[k][p] = 0.0;
-            for (int j = 0; j < 9; ++j)
-                OutletGap[k][j] = 0.0;
-        }
-        for (double& d : StarDistance)
-            d = 0.0;
+        ClearDesignInputs();
     }
 
     static TFrameKanal* Frame(int k) { return Form1->Frame41->FrameKanal[k]; }

@@ -132,6 +132,17 @@ void EnterFm(const QString& level, const QString& cable) {
     Enter(f->VKVKabelAkHSText, cable);
 }
 
+void EnterDemultiplexed(int n, const QString& channel, const QString& output,
+                        const std::vector<QString>& programmes) {
+    TFrameKanal* f = ShowChannel(n);
+    Pick(f->RadioButton2);
+    EnterDirectChannel(n, channel, "60", "10");
+    Enter(f->Edit1, output);
+    for (std::size_t p = 0; p < programmes.size(); ++p)
+        if (!programmes[p].isEmpty())
+            Enter(f->Demux[p], programmes[p]);
+}
+
 void EnterConverter(int n, const QString& target, const QString& gain, const QString& maxLevel,
                     bool byCarrier) {
     TFrameKanal* f = ShowChannel(n);

@@ -105,16 +105,6 @@ protected:
         EXPECT_TRUE(Informations(*dialogs).isEmpty());
         EXPECT_TRUE(Exceptions(*dialogs).isEmpty());
     }
-    static void Demultiplex(int n, const QString& channel, const QString& output,
-                            const std::vector<QString>& programmes) {
-        TFrameKanal* f = ShowChannel(n);
-        Pick(f->RadioButton2);
-        EnterDirectChannel(n, channel, "60", "10");
-        Enter(f->Edit1, output);
-        for (std::size_t p = 0; p < programmes.size(); ++p)
-            if (!programmes[p].isEmpty())
-                Enter(f->Demux[p], programmes[p]);
-    }
 };
 
 // Star of three outlets, selective amplifiers, one DVB-T channel and the FM band.
@@ -170,7 +160,7 @@ TEST_F(EndToEnd, RiserWithTapsAndAWidebandAmplifier) {
     LeaveTopology(Vertical);
     LeaveBranches(2, 1, "");
     LeaveNetwork({});
-    Demultiplex(1, "30", "80", {"21", "", "6"});
+    EnterDemultiplexed(1, "30", "80", {"21", "", "6"});
     TFrameKanal* f2 = ShowChannel(2);
     Tick(f2->CheckBox4, true);
     EnterDirectChannel(2, "6", "65", "10");
@@ -342,8 +332,8 @@ TEST_F(EndToEnd, ProgrammeRowsWithoutGapsAndAMultiplexWithoutProgrammes) {
     LeaveTopology(Star);
     LeaveStar(1, "5");
     LeaveNetwork({});
-    Demultiplex(1, "40", "80", {"21", "", "6", "", "30"});
-    Demultiplex(2, "41", "80", {});
+    EnterDemultiplexed(1, "40", "80", {"21", "", "6", "", "30"});
+    EnterDemultiplexed(2, "41", "80", {});
     EnterDirectChannel(3, "42", "70", "10");
     Next();
     EnterTvAmplifier("40", "8", "110", "20");
@@ -431,7 +421,7 @@ TEST_F(EndToEnd, TheLargestDesignStacksEveryGroupAndScrolls) {
         std::vector<QString> programmes;
         for (int p = 0; p < 6; ++p)
             programmes.push_back(QString::number(p < 3 ? 6 + p : 18 + 3 * n + p));
-        Demultiplex(n, QString::number(40 + n), "85", programmes);
+        EnterDemultiplexed(n, QString::number(40 + n), "85", programmes);
     }
     EnterFm("60", "10");
     Next();
