@@ -1,5 +1,5 @@
 # make run   - install what is missing, build and start the program
-# make test  - install what is missing, build and run every test under ASan and UBSan
+# make test  - install what is missing, build and run every test under ASan, UBSan and LSan
 # make bench - build and run the benchmarks (optimised build)
 # make fuzz  - build the libFuzzer targets with clang and run each for FUZZ_SECONDS
 BUILD      ?= build
@@ -22,7 +22,8 @@ run: deps
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSOVELIN_SANITIZE=ON -DSOVELIN_WERROR=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
 bench: deps

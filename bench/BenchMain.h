@@ -15,14 +15,16 @@ inline int RunBenchmarks(int argc, char** argv) {
     char* qtArgv[] = {name, nullptr};
     QApplication app(qtArgc, qtArgv);
     vcl::InstallScriptedDialogs();
-    CreateCableTile();
     InitialiseApplication();
     CreateApplicationWindows();
     Form1->show();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        DestroyApplicationWindows();
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    DestroyApplicationWindows();
     return 0;
 }

@@ -17,9 +17,10 @@
 
 namespace {
 
+// Removed at exit.
 QTemporaryDir* Folder() {
-    static QTemporaryDir* folder = new QTemporaryDir();
-    return folder;
+    static QTemporaryDir folder;
+    return &folder;
 }
 
 void WriteCatalogue(const uint8_t* data, size_t size) {

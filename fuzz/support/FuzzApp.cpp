@@ -6,18 +6,26 @@
 #include <QApplication>
 #include <cstdlib>
 
+namespace {
+QApplication* app = nullptr;
+}  // namespace
+
 vcl::ScriptedDialogs& StartFuzzApplication() {
-    static QApplication* app = nullptr;
     if (app == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
         static char name[] = "sovelin_fuzz";
         static char* argv[] = {name, nullptr};
-        CreateCableTile();
         app = new QApplication(argc, argv);
         InitialiseApplication();
         CreateApplicationWindows();
         Form1->show();
     }
     return vcl::InstallScriptedDialogs();
+}
+
+void StopFuzzApplication() {
+    DestroyApplicationWindows();
+    delete app;
+    app = nullptr;
 }

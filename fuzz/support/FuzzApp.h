@@ -6,3 +6,5 @@
 // Creates the application and the windows on the first call; later calls only
 // install fresh scripted dialogs. Returns the dialogs in use.
 vcl::ScriptedDialogs& StartFuzzApplication();
+// Destroys the windows and the application, as the program's end does.
+void StopFuzzApplication();

@@ -1,6 +1,8 @@
 // Replays a fuzz target's inputs: every file under the folders given, one call each.
 // Built with the tests, so that the seed corpus and every input that ever crashed a
 // target run again under the sanitizers of the test build.
+#include "FuzzApp.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
             ++replayed;
         }
     }
+    StopFuzzApplication();
     std::printf("replayed %d inputs\n", replayed);
     return replayed > 0 ? 0 : 1;
 }

@@ -25,7 +25,7 @@ double DemuxOutputLevels[10];
 int ChartItemCount;
 int ChartChannelItem[11];
 
-QImage* CableTile;
+QImage CableTile;
 int CableLineAxis;
 int CableLineCursor;
 int CableLineEnd;
@@ -42,8 +42,3 @@ double ResultMinAmpGain;
 int ResultBoxTop;
 int ResultSlot;
 int DemuxProgramCount;
-
-void CreateCableTile() {
-    // Made before the application object exists, so an image, not a pixmap.
-    CableTile = new QImage();
-}

@@ -78,7 +78,8 @@ extern int ChartItemCount;
 extern int ChartChannelItem[11];
 
 // Cable drawing.
-extern QImage* CableTile;
+// An image, not a pixmap: it exists before the application object.
+extern QImage CableTile;
 extern int CableLineAxis;
 extern int CableLineCursor;
 extern int CableLineEnd;
@@ -96,9 +97,6 @@ extern double ResultMinAmpGain;
 extern int ResultBoxTop;
 extern int ResultSlot;
 extern int DemuxProgramCount;
-
-// Creates the empty cable tile; run once at start-up.
-void CreateCableTile();
 
 // Returns the page controls to their defaults and zeroes the wizard's counters.
 void ResetDesign();

@@ -16,6 +16,8 @@
 #include "results/Frame6.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <iterator>
 
 TForm1* Form1;
 TForm10* Form10;
@@ -93,13 +95,37 @@ void InitialiseApplication() {
 }
 
 void CreateApplicationWindows() {
-    new TForm1();
+    try {
+        new TForm1();  // the constructor sets Form1
+    } catch (...) {
+        Form1 = nullptr;  // it pointed at the unfinished window
+        throw;
+    }
     Form10 = new TForm10();
     Form11 = new TForm11();
     Form12 = new TForm12();
     Form13 = new TForm13();
     Form14 = new TForm14();
     Form15 = new TForm15();
+}
+
+namespace {
+template <class T>
+void Destroy(T*& window) {
+    delete window;
+    window = nullptr;
+}
+}  // namespace
+
+void DestroyApplicationWindows() {
+    Destroy(Form15);
+    Destroy(Form14);
+    Destroy(Form13);
+    Destroy(Form12);
+    Destroy(Form11);
+    Destroy(Form10);
+    Destroy(Form1);
+    std::fill(std::begin(WizardPages), std::end(WizardPages), nullptr);
 }
 
 int RunStartupGuarded(const std::function<int()>& body) {

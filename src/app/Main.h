@@ -101,6 +101,9 @@ void ShowWizardPage();
 
 // Creates the seven windows in start-up order.
 void CreateApplicationWindows();
+// Deletes the windows that exist, in reverse order, and sets their pointers (and
+// the wizard's page table) back to null; run before the application object goes.
+void DestroyApplicationWindows();
 // Application title and font, as the start-up sets them.
 void InitialiseApplication();
 // The start-up's last resort: a failure is shown in the exception dialog and the

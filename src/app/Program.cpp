@@ -1,5 +1,4 @@
 // The program's entry: the windows are created and the message loop runs.
-#include "app/DesignState.h"
 #include "app/Main.h"
 #include "catalogue/ComponentBase.h"
 
@@ -7,16 +6,17 @@
 
 int main(int, char**) {
     CaptureStartDirectory();  // before any dialog could move the working directory
-    CreateCableTile();
     // The program takes nothing from its command line.
     int argc = 1;
     char name[] = "sovelin";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    return RunStartupGuarded([&] {
+    const int status = RunStartupGuarded([&] {
         InitialiseApplication();
         CreateApplicationWindows();
         Form1->show();
         return app.exec();
     });
+    DestroyApplicationWindows();
+    return status;
 }

@@ -60,10 +60,10 @@ void StoreOutletCounts() {
 
 void DrawTile(int x, int y) {
     for (TImage* overlay : CableOverlays())
-        overlay->Draw(x, y, *CableTile);
+        overlay->Draw(x, y, CableTile);
 }
 
-void LoadCableTile() { *CableTile = LoadBitmap(ProgramDir() + "DAT/Z.bmp"); }
+void LoadCableTile() { CableTile = LoadBitmap(ProgramDir() + "DAT/Z.bmp"); }
 
 int EndStep(CableDirection d) {
     switch (d) {

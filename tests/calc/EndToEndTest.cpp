@@ -7,8 +7,8 @@
 
 namespace {
 
-using hand::CableStage;
-using hand::GainStage;
+using hand::Amplifier;
+using hand::Loss;
 using hand::PerMetre;
 
 std::vector<double> Joined(std::initializer_list<std::vector<double>> passes) {
@@ -120,15 +120,15 @@ TEST_F(EndToEnd, SelectiveHeadEndOnTheRiserWithTaps) {
     ExpectGains({{1, tvGain}, {10, fmGain}});
 
     ExpectRange(6, 0, tv, tvInput, tvGain, CnOf(tv, [&](double loss) {
-                    return hand::Cn(45.0,
-                                    hand::Cascade({CableStage(aTv * 15.0), GainStage(8.0, tvGain)},
-                                                  hand::Db(loss)),
-                                    hand::kTvNoise);
+                    return hand::Cn(
+                        45.0,
+                        hand::Cascade({Loss(aTv * 15.0), Amplifier(8.0, tvGain)}, hand::Db(loss)),
+                        hand::kTvNoise);
                 }));
     ExpectRange(60, 3, fm, fmInput, fmGain, CnOf(fm, [&](double loss) {
                     return hand::Cn(55.0,
-                                    hand::Cascade({GainStage(3.0, 10.0), CableStage(aFm * 15.0),
-                                                   GainStage(6.0, fmGain)},
+                                    hand::Cascade({Amplifier(3.0, 10.0), Loss(aFm * 15.0),
+                                                   Amplifier(6.0, fmGain)},
                                                   hand::Db(loss)),
                                     hand::kFmNoise);
                 }));
@@ -180,7 +180,7 @@ TEST_F(EndToEnd, WidebandHeadEndOnTheStar) {
     ExpectGains({{0, gain}});
 
     const auto demuxCn = [&](double loss) {
-        return hand::Cn(80.0, hand::Cascade({GainStage(7.0, gain)}, hand::Db(loss)),
+        return hand::Cn(80.0, hand::Cascade({Amplifier(7.0, gain)}, hand::Db(loss)),
                         hand::kTvNoise);
     };
     for (int i = 0; i < 3; ++i) {
@@ -203,17 +203,17 @@ TEST_F(EndToEnd, WidebandHeadEndOnTheStar) {
     ExpectRange(12, 6, converted, convertedInput, gain, CnOf(converted, [&](double loss) {
                     return hand::Cn(
                         60.0,
-                        hand::Cascade({GainStage(2.0, 12.0), CableStage(aTv * 10.0),
-                                       CableStage(1.0), GainStage(0.0, 5.0), GainStage(7.0, gain)},
+                        hand::Cascade({Amplifier(2.0, 12.0), Loss(aTv * 10.0), Loss(1.0),
+                                       Amplifier(0.0, 5.0), Amplifier(7.0, gain)},
                                       hand::Db(loss)),
                         hand::kTvNoise);
                 }));
-    ExpectRange(
-        60, 9, fm, fmInput, gain, CnOf(fm, [&](double loss) {
-            return hand::Cn(
-                40.0, hand::Cascade({CableStage(aFm * 10.0), GainStage(7.0, gain)}, hand::Db(loss)),
-                hand::kFmNoise);
-        }));
+    ExpectRange(60, 9, fm, fmInput, gain, CnOf(fm, [&](double loss) {
+                    return hand::Cn(
+                        40.0,
+                        hand::Cascade({Loss(aFm * 10.0), Amplifier(7.0, gain)}, hand::Db(loss)),
+                        hand::kFmNoise);
+                }));
     // Every slot no range filled holds the gain.
     ExpectSlotsAt({1, 3, 4, 5, 6, 13, 30, 59}, gain);
 }
@@ -282,19 +282,18 @@ TEST_F(EndToEnd, HouseAmplifierOnTheHorizontalNetwork) {
             return hand::Cn(level, hand::Cascade(stages, hand::Db(loss)), hand::kTvNoise);
         };
     };
-    ExpectRange(
-        0, 0, low, lowInput, lowGain,
-        CnOf(low, tvCn(60.0, {CableStage(a186 * 10.0), CableStage(2.0), GainStage(9.0, lowGain)})));
+    ExpectRange(0, 0, low, lowInput, lowGain,
+                CnOf(low, tvCn(60.0, {Loss(a186 * 10.0), Loss(2.0), Amplifier(9.0, lowGain)})));
     ExpectRange(6, 4, converted, convertedInput, highGain,
-                CnOf(converted, tvCn(62.0, {CableStage(a186 * 10.0), GainStage(0.0, 3.0),
-                                            GainStage(9.0, highGain)})));
+                CnOf(converted, tvCn(62.0, {Loss(a186 * 10.0), Amplifier(0.0, 3.0),
+                                            Amplifier(9.0, highGain)})));
     ExpectRange(12, 8, high, highInput, highGain,
-                CnOf(high, tvCn(35.0, {CableStage(a474 * 10.0), GainStage(9.0, highGain)})));
+                CnOf(high, tvCn(35.0, {Loss(a474 * 10.0), Amplifier(9.0, highGain)})));
     ExpectRange(60, 12, fm, fmInput, fmGain, CnOf(fm, [&](double loss) {
-                    return hand::Cn(35.0,
-                                    hand::Cascade({CableStage(aFm * 10.0), GainStage(9.0, fmGain)},
-                                                  hand::Db(loss)),
-                                    hand::kFmNoise);
+                    return hand::Cn(
+                        35.0,
+                        hand::Cascade({Loss(aFm * 10.0), Amplifier(9.0, fmGain)}, hand::Db(loss)),
+                        hand::kFmNoise);
                 }));
     ExpectSlotsAt({1, 18, 59}, 0.0);
 }

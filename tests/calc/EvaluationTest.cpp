@@ -79,7 +79,7 @@ TEST_F(WorkedExample, CascadeOfTheNearestOutlet) {
     CalculateDesign();
     const double cableLoss = hand::PerMetre(474.0, 10.0) * 20.0;
     const double nearFactor =
-        hand::Cascade({hand::CableStage(cableLoss), hand::GainStage(8.0, 20.0)}, hand::Db(20.0));
+        hand::Cascade({hand::Loss(cableLoss), hand::Amplifier(8.0, 20.0)}, hand::Db(20.0));
     EXPECT_NEAR(nearFactor, 15.921, 5e-4);
     EXPECT_CLOSE(OutletCarrierToNoise[0], hand::Cn(60.0, nearFactor, hand::kTvNoise));
 }
@@ -282,7 +282,7 @@ TEST_F(HeadEndBlocks, AntennaCableStageUsesTheAntennaPathCableInEveryTopology) {
         ASSERT_EQ(OutletAttenuations, (std::vector<double>{5.0})) << topology;
         const double cableLoss = hand::PerMetre(474.0, 10.0) * 20.0;
         const double factor = hand::Cascade(
-            {hand::CableStage(cableLoss), hand::GainStage(8.0, AmplifierGains[0])}, hand::Db(5.0));
+            {hand::Loss(cableLoss), hand::Amplifier(8.0, AmplifierGains[0])}, hand::Db(5.0));
         EXPECT_CLOSE(OutletCarrierToNoise[0], hand::Cn(60.0, factor, hand::kTvNoise));
     }
 }

@@ -51,18 +51,7 @@ protected:
         AppTest::SetUp();
         WizardStep = 0;
         ShowWizardPage();
-        NetworkInputs = {};
-        TvAmplifier = {};
-        FmAmplifier = {};
-        FmInput = {};
-        BranchCount = 0;
-        for (int k = 0; k < 10; ++k) {
-            ChannelInputs[k] = {};
-            DemuxOutputLevels[k] = 0.0;
-            OutletsPerBranch[k] = 0;
-            for (double& f : DemuxProgramFrequencies[k])
-                f = 0.0;
-        }
+        ClearDesignInputs();
         for (int& item : ChartChannelItem)
             item = 0;
         ChartItemCount = 0;
@@ -119,15 +108,8 @@ protected:
             StarDistance[i] = 10.0 + 2.0 * i;
     }
     static void Calculate() {
-        NetworkInputs.DistributionCableAttenuation = 10.0;
-        NetworkInputs.TerminalOutletLoss = 12.0;
-        NetworkInputs.ThroughOutletLoss = 1.5;
-        NetworkInputs.ThroughOutletTapLoss = 14.0;
-        NetworkInputs.SplitterLoss1 = 4.0;
-        NetworkInputs.SplitterSpacing = 3.0;
+        SetSampleComponents();
         NetworkInputs.HeadEndToSplitterDistance = 5.0;
-        TvAmplifier = {30.0, 6.0, 110.0, 20.0};
-        FmAmplifier = {20.0, 6.0, 110.0, 20.0};
         CalculateDesign();
     }
 

@@ -8,16 +8,6 @@ namespace {
 
 class WizardChart : public ChartTest {
 protected:
-    static void Demultiplex(int n, const QString& channel, const QString& output,
-                            const std::vector<QString>& programmes) {
-        TFrameKanal* f = ShowChannel(n);
-        Pick(f->RadioButton2);
-        EnterDirectChannel(n, channel, "60", "10");
-        Enter(f->Edit1, output);
-        for (std::size_t p = 0; p < programmes.size(); ++p)
-            if (!programmes[p].isEmpty())
-                Enter(f->Demux[p], programmes[p]);
-    }
     static QStringList Items() {
         QStringList items;
         for (int i = 0; i < Window()->ComboBox1->Count(); ++i)
@@ -30,7 +20,7 @@ protected:
         LeaveTopology(Vertical);
         LeaveBranches(3, 5, "3");
         LeaveNetwork({});
-        Demultiplex(1, "40", "80", {"21", "", "6", "", "", "30"});
+        EnterDemultiplexed(1, "40", "80", {"21", "", "6", "", "", "30"});
         EnterDirectChannel(2, "42", "70", "10");
         EnterFm("60", "10");
         Next();

@@ -66,14 +66,7 @@ protected:
         }
     }
     static void Calculate() {
-        NetworkInputs.DistributionCableAttenuation = 10.0;
-        NetworkInputs.TerminalOutletLoss = 12.0;
-        NetworkInputs.ThroughOutletLoss = 1.5;
-        NetworkInputs.ThroughOutletTapLoss = 14.0;
-        NetworkInputs.SplitterLoss1 = 4.0;
-        NetworkInputs.SplitterSpacing = 3.0;
-        TvAmplifier = {30.0, 6.0, 110.0, 20.0};
-        FmAmplifier = {20.0, 6.0, 110.0, 20.0};
+        SetSampleComponents();
         CalculateDesign();
     }
 

@@ -10,17 +10,48 @@ void AppTest::SetUp() {
     dialogs = &vcl::InstallScriptedDialogs();
     ASSERT_TRUE(catalogueDir.isValid());
     SetCatalogueDirectory(catalogueDir.path());
-    CreateCableTile();
     InitialiseApplication();
     CreateApplicationWindows();
     Form1->show();
 }
+
+void AppTest::TearDown() { DestroyApplicationWindows(); }
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 void ShowPage(int step) {
     WizardStep = step;
     ShowWizardPage();
+}
+
+void SetSampleComponents() {
+    NetworkInputs.DistributionCableAttenuation = 10.0;
+    NetworkInputs.TerminalOutletLoss = 12.0;
+    NetworkInputs.ThroughOutletLoss = 1.5;
+    NetworkInputs.ThroughOutletTapLoss = 14.0;
+    NetworkInputs.SplitterLoss1 = 4.0;
+    NetworkInputs.SplitterSpacing = 3.0;
+    TvAmplifier = {30.0, 6.0, 110.0, 20.0};
+    FmAmplifier = {20.0, 6.0, 110.0, 20.0};
+}
+
+void ClearDesignInputs() {
+    NetworkInputs = {};
+    TvAmplifier = {};
+    FmAmplifier = {};
+    FmInput = {};
+    BranchCount = 0;
+    for (int k = 0; k < 10; ++k) {
+        ChannelInputs[k] = {};
+        DemuxOutputLevels[k] = 0.0;
+        OutletsPerBranch[k] = 0;
+        for (double& f : DemuxProgramFrequencies[k])
+            f = 0.0;
+        for (double& gap : OutletGap[k])
+            gap = 0.0;
+    }
+    for (double& d : StarDistance)
+        d = 0.0;
 }
 
 namespace user {

@@ -64,6 +64,14 @@ void LeaveStar(int outlets, const QString& distance) {
     Next();
 }
 
+void ReachNetworkPage(Topology t, int branches, int outlets) {
+    LeaveTopology(t);
+    if (t == Star)
+        LeaveStar(branches, "10");
+    else
+        LeaveBranches(branches, outlets, "3");
+}
+
 namespace {
 void EnterIfShown(vcl::TEdit* edit, const QString& text) {
     if (edit->isVisibleTo(Page2()))
@@ -95,6 +103,12 @@ void LeaveNetwork(const Network& n) {
     Next();
 }
 
+void ReachChannelsPage() {
+    LeaveTopology(Star);
+    LeaveStar(1, "10");
+    LeaveNetwork({});
+}
+
 TFrameKanal* ShowChannel(int n) {
     user::Choose(Page3()->ComboBox3, n - 1);
     return Page3()->FrameKanal[n - 1];
@@ -116,6 +130,32 @@ void EnterFm(const QString& level, const QString& cable) {
     TFrameVKV* f = ShowFm();
     Enter(f->VKVUrovenText, level);
     Enter(f->VKVKabelAkHSText, cable);
+}
+
+void EnterDemultiplexed(int n, const QString& channel, const QString& output,
+                        const std::vector<QString>& programmes) {
+    TFrameKanal* f = ShowChannel(n);
+    Pick(f->RadioButton2);
+    EnterDirectChannel(n, channel, "60", "10");
+    Enter(f->Edit1, output);
+    for (std::size_t p = 0; p < programmes.size(); ++p)
+        if (!programmes[p].isEmpty())
+            Enter(f->Demux[p], programmes[p]);
+}
+
+void EnterConverter(int n, const QString& target, const QString& gain, const QString& maxLevel,
+                    bool byCarrier) {
+    TFrameKanal* f = ShowChannel(n);
+    Tick(f->CheckBox2, true);
+    if (byCarrier)
+        Pick(f->KanalKonverzeRBN);
+    Enter(f->KanalKonverzeNosnaNeboKanalText, target);
+    Enter(f->KanalKonverzeZesileniText, gain);
+    Enter(f->KanalKonverzeMaxUrovenText, maxLevel);
+}
+
+void PrintTo(const FmAmplifierCase& c, std::ostream* os) {
+    *os << '"' << c.level.toStdString() << '"' << (c.selective ? " RB1" : " RB2");
 }
 
 void EnterTvAmplifier(const QString& gain, const QString& noise, const QString& maxLevel,

@@ -1,6 +1,7 @@
 // Reading the amplifier page: its field groups, the fields each head-end type
 // needs, and no calculation on an incomplete page.
 #include "WizardDriver.h"
+#include "Messages.h"
 
 #include "calc/Vypocet.h"
 
@@ -11,15 +12,12 @@ using vcl::IsShown;
 namespace {
 
 constexpr double kOld = 99.0;
-const QString kMissing = "Nejsou vyplněny všechny položky!";
 
 class AmplifierStep : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         EnterDirectChannel(1, "21", "60", "10");
         Next();
         ASSERT_EQ(WizardStep, 4);
@@ -87,20 +85,11 @@ TEST_F(AmplifierStep, TheHouseAmplifierCalculatesWithoutACombinerLoss) {
 
 // The FM amplifier is required and read exactly when the calculation uses the
 // band with a selective head-end.
-struct FmCase {
-    QString level;
-    bool selective;
-    bool required;
-};
-
-void PrintTo(const FmCase& c, std::ostream* os) {
-    *os << '"' << c.level.toStdString() << '"' << (c.selective ? " RB1" : " RB2");
-}
-
-class FmAmplifierReading : public AmplifierStep, public ::testing::WithParamInterface<FmCase> {};
+class FmAmplifierReading : public AmplifierStep,
+                           public ::testing::WithParamInterface<FmAmplifierCase> {};
 
 TEST_P(FmAmplifierReading, IsReadWhenTheCalculationUsesIt) {
-    const FmCase& c = GetParam();
+    const FmAmplifierCase& c = GetParam();
     Back();
     EnterFm(c.level, "10");
     Next();
@@ -109,9 +98,9 @@ TEST_P(FmAmplifierReading, IsReadWhenTheCalculationUsesIt) {
         Pick(Page4()->RB2);
     EnterTvAmplifier("40", "8", "110", "20");
     Enter(Page4()->SlucovaciUtlumText, "2");
-    ASSERT_EQ(IsShown(Page4()->GroupBox3), c.required);
+    ASSERT_EQ(IsShown(Page4()->GroupBox3), c.used);
     Next();
-    if (!c.required) {
+    if (!c.used) {
         EXPECT_EQ(WizardStep, 5);
         EXPECT_EQ(FmAmplifier.Gain, kOld);
         return;
@@ -127,8 +116,10 @@ TEST_P(FmAmplifierReading, IsReadWhenTheCalculationUsesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FmAmplifierReading,
-                         ::testing::Values(FmCase{"05", true, true}, FmCase{"1,5", true, true},
-                                           FmCase{"1", true, false}, FmCase{"1,0", true, false},
-                                           FmCase{"60", false, false}));
+                         ::testing::Values(FmAmplifierCase{"05", true, true},
+                                           FmAmplifierCase{"1,5", true, true},
+                                           FmAmplifierCase{"1", true, false},
+                                           FmAmplifierCase{"1,0", true, false},
+                                           FmAmplifierCase{"60", false, false}));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading the branches page: the counts, the star distances and the gaps, each
 // by the mode its radio buttons choose; entries outside the design keep their values.
 #include "WizardDriver.h"
+#include "Messages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,8 +11,6 @@ using namespace wiz;
 namespace {
 
 constexpr double kOld = 99.0;  // what an earlier design left
-
-const QString kMissing = "Nejsou vyplněny všechny položky!";
 
 class BranchesStep : public AppTest {
 protected:

@@ -1,6 +1,8 @@
 // Reading the channels page: every channel value checked against the channel
 // plan, the frames' option groups, the FM band, and what page 4 is given.
 #include "WizardDriver.h"
+#include "Messages.h"
+#include "ParamNames.h"
 
 #include <cstring>
 
@@ -11,19 +13,12 @@ using vcl::IsShown;
 namespace {
 
 constexpr double kOld = 99.0;
-const QString kMissing = "Nejsou vyplněny všechny položky!";
-const QString kNoFrequency = "Nebyla zadána frekvence, která by odpovídala TV kanálu.";
-const QString kNoChannel =
-    "Zadané číslo neodpovídá žádnému kanálu. (Musí se jednat o celé číslo v rozsahu 1 až 12 či "
-    "21 až 69)";
 
 class ChannelsStep : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         ASSERT_EQ(WizardStep, 3);
     }
     void ExpectBackWith(const QString& message) {
@@ -96,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"Channel13", ByChannel, false, "13", 0.0, kNoChannel},
                       LookupCase{"Channel20", ByChannel, true, "20", 0.0, kNoChannel},
                       LookupCase{"Channel70", ByChannel, false, "70", 0.0, kNoChannel}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 // Programmes are analogue channels whatever "Analogový signál" says.
 class Programme : public ChannelsStep, public ::testing::WithParamInterface<LookupCase> {};
@@ -135,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"Channel13", ByChannel, false, "13", 0.0, kNoChannel},
                       LookupCase{"Carrier471", ByFrequency, false, "471,25", 471.25, ""},
                       LookupCase{"CentreIsNoCarrier", ByFrequency, true, "474", 0.0, kNoFrequency}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 class ConverterTarget : public ChannelsStep, public ::testing::WithParamInterface<LookupCase> {};
 
@@ -144,12 +139,7 @@ TEST_P(ConverterTarget, IsLookedUpByItsOwnEntryMode) {
     TFrameKanal* f = ShowChannel(1);
     Tick(f->CheckBox4, c.analogue);
     EnterDirectChannel(1, "21", "60", "10");
-    Tick(f->CheckBox2, true);
-    if (c.entry == ByFrequency)
-        Pick(f->KanalKonverzeRBN);
-    Enter(f->KanalKonverzeNosnaNeboKanalText, c.text);
-    Enter(f->KanalKonverzeZesileniText, "10");
-    Enter(f->KanalKonverzeMaxUrovenText, "100");
+    EnterConverter(1, c.text, "10", "100", c.entry == ByFrequency);
     Next();
     ExpectOnPage4();
     EXPECT_EQ(ChannelInputs[0].ConvertedFrequency, c.stored);
@@ -162,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LookupCase{"Channel6", ByChannel, false, "6", 178.0, ""},
                       LookupCase{"Channel6Analogue", ByChannel, true, "6", 175.25, ""},
                       LookupCase{"Carrier175", ByFrequency, true, "175,25", 175.25, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST_F(ChannelsStep, AnEmptyConverterTargetIsOnlyAMissingField) {
     TFrameKanal* f = ShowChannel(1);
@@ -220,12 +210,8 @@ TEST_F(ChannelsStep, AMissEndsTheReadingOfTheLaterFramesAndTheFmBand) {
 }
 
 TEST_F(ChannelsStep, AConverterMissLetsTheLaterFramesBeRead) {
-    TFrameKanal* f = ShowChannel(2);
     EnterDirectChannel(2, "22", "60", "10");
-    Tick(f->CheckBox2, true);
-    Enter(f->KanalKonverzeNosnaNeboKanalText, "13");
-    Enter(f->KanalKonverzeZesileniText, "10");
-    Enter(f->KanalKonverzeMaxUrovenText, "100");
+    EnterConverter(2, "13", "10", "100");
     EnterDirectChannel(5, "25", "61", "11");
     Next();
     ExpectBackWith(kNoChannel);
@@ -293,20 +279,11 @@ TEST_F(ChannelsStep, AnFmLevelRequiresItsCableAndLeavesAnUnusedPreamplifierAlone
 }
 
 // Page 4 offers the FM amplifier exactly when the calculation will use it.
-struct FmGroupCase {
-    QString level;
-    bool selective;
-    bool shown;
-};
-
-void PrintTo(const FmGroupCase& c, std::ostream* os) {
-    *os << '"' << c.level.toStdString() << '"' << (c.selective ? " RB1" : " RB2");
-}
-
-class FmAmplifierGroup : public ChannelsStep, public ::testing::WithParamInterface<FmGroupCase> {};
+class FmAmplifierGroup : public ChannelsStep,
+                         public ::testing::WithParamInterface<FmAmplifierCase> {};
 
 TEST_P(FmAmplifierGroup, IsShownForASelectiveHeadEndWithTheBandInUse) {
-    const FmGroupCase& c = GetParam();
+    const FmAmplifierCase& c = GetParam();
     if (!c.selective) {
         Next();
         Pick(Page4()->RB2);
@@ -316,15 +293,15 @@ TEST_P(FmAmplifierGroup, IsShownForASelectiveHeadEndWithTheBandInUse) {
         EnterFm(c.level, "10");
     Next();
     ExpectOnPage4();
-    EXPECT_EQ(IsShown(Page4()->GroupBox3), c.shown);
+    EXPECT_EQ(IsShown(Page4()->GroupBox3), c.used);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FmAmplifierGroup,
-    ::testing::Values(FmGroupCase{"", true, false}, FmGroupCase{"0", true, false},
-                      FmGroupCase{"00", true, false}, FmGroupCase{"0,5", true, false},
-                      FmGroupCase{"1", true, false}, FmGroupCase{"1,0", true, false},
-                      FmGroupCase{"05", true, true}, FmGroupCase{"1,5", true, true},
-                      FmGroupCase{"60", true, true}, FmGroupCase{"60", false, false}));
+    ::testing::Values(FmAmplifierCase{"", true, false}, FmAmplifierCase{"0", true, false},
+                      FmAmplifierCase{"00", true, false}, FmAmplifierCase{"0,5", true, false},
+                      FmAmplifierCase{"1", true, false}, FmAmplifierCase{"1,0", true, false},
+                      FmAmplifierCase{"05", true, true}, FmAmplifierCase{"1,5", true, true},
+                      FmAmplifierCase{"60", true, true}, FmAmplifierCase{"60", false, false}));
 
 }  // namespace

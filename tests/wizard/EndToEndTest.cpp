@@ -1,6 +1,7 @@
 // Whole designs entered from page 0 to the result page as a user enters them, for
 // every topology and kind of head-end, checked against values worked out from the
 // formulas: where each group stands, its caption, its values and their colours.
+#include "HandFormulas.h"
 #include "WizardDriver.h"
 
 #include "calc/Vypocet.h"
@@ -9,7 +10,6 @@
 
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 using namespace wiz;
@@ -17,52 +17,6 @@ using vcl::IsEnabledOwn;
 using vcl::IsShown;
 
 namespace {
-
-// The formulas, written out for the designs below.
-namespace hand {
-
-double Db(double figure) { return std::pow(10.0, 0.1 * figure); }
-
-double PerMetre(double frequency, double figure) {
-    return std::sqrt(frequency * 0.005) * ((frequency >= 200.0 ? 1.1 : 1.0) * figure) * 0.01;
-}
-
-struct Stage {
-    double noiseFactor;
-    double gain;
-};
-Stage Loss(double db) { return {Db(db), Db(-db)}; }
-Stage Amplifier(double noiseFigure, double gain) { return {Db(noiseFigure), Db(gain)}; }
-
-// Friis over the stages ahead of the network, then the network's loss.
-double Cn(std::vector<Stage> stages, double networkLoss, double level, double noiseVoltage) {
-    double factor = stages[0].noiseFactor;
-    double gainAhead = stages[0].gain;
-    for (std::size_t i = 1; i < stages.size(); ++i) {
-        factor += (stages[i].noiseFactor - 1.0) / gainAhead;
-        gainAhead *= stages[i].gain;
-    }
-    factor += (Db(networkLoss) - 1.0) / gainAhead;
-    return 20.0 *
-           std::log10(std::pow(10.0, 0.05 * level) * 1e-6 / (std::sqrt(factor) * noiseVoltage));
-}
-constexpr double kTv = 1.5e-6;
-constexpr double kFm = 2.36e-6;
-
-// The gain that brings the farthest outlet to the target, within the control range.
-double Regulated(double gain, double range, double input, double worstLoss, double target) {
-    const double farAtLeast = gain - range + input - worstLoss;
-    if (farAtLeast >= target)
-        return gain - range;
-    return gain - range + std::min(target - farAtLeast, range);
-}
-
-// The wideband and house-band gain for the largest need.
-double Clamped(double need, double gain, double range) {
-    return std::clamp(std::max(need, 0.0), gain - range, gain);
-}
-
-}  // namespace hand
 
 // What one line of a group shows.
 struct Line {
@@ -151,16 +105,6 @@ protected:
         EXPECT_TRUE(Informations(*dialogs).isEmpty());
         EXPECT_TRUE(Exceptions(*dialogs).isEmpty());
     }
-    static void Demultiplex(int n, const QString& channel, const QString& output,
-                            const std::vector<QString>& programmes) {
-        TFrameKanal* f = ShowChannel(n);
-        Pick(f->RadioButton2);
-        EnterDirectChannel(n, channel, "60", "10");
-        Enter(f->Edit1, output);
-        for (std::size_t p = 0; p < programmes.size(); ++p)
-            if (!programmes[p].isEmpty())
-                Enter(f->Demux[p], programmes[p]);
-    }
 };
 
 // Star of three outlets, selective amplifiers, one DVB-T channel and the FM band.
@@ -201,12 +145,12 @@ TEST_F(EndToEnd, StarWithSelectiveAmplifiers) {
     ExpectGroup(Results()->CHL[0], 48, "Kanál 21, 474 MHz");
     ExpectLine(Results()->V[0],
                LineOf(tv, tvInput, tvGain, {hand::Loss(tvCable), hand::Amplifier(8, tvGain)}, 70,
-                      hand::kTv),
+                      hand::kTvNoise),
                kDvbt);
     ExpectGroup(Results()->VKV, 112, "VKV");
     ExpectLine(Results()->V[10],
                LineOf(fm, fmInput, fmGain, {hand::Loss(fmCable), hand::Amplifier(6, fmGain)}, 60,
-                      hand::kFm),
+                      hand::kFmNoise),
                kFmBand);
 }
 
@@ -216,7 +160,7 @@ TEST_F(EndToEnd, RiserWithTapsAndAWidebandAmplifier) {
     LeaveTopology(Vertical);
     LeaveBranches(2, 1, "");
     LeaveNetwork({});
-    Demultiplex(1, "30", "80", {"21", "", "6"});
+    EnterDemultiplexed(1, "30", "80", {"21", "", "6"});
     TFrameKanal* f2 = ShowChannel(2);
     Tick(f2->CheckBox4, true);
     EnterDirectChannel(2, "6", "65", "10");
@@ -246,20 +190,21 @@ TEST_F(EndToEnd, RiserWithTapsAndAWidebandAmplifier) {
     ExpectOnlyShown({Results()->CH[0], Results()->CHL[1], Results()->VKV});
     ExpectGroup(Results()->CH[0], 48, "Kanál 30, 546 MHz");
     EXPECT_EQ(Results()->CH[0]->height(), 64);
-    ExpectRow(0, 0, "Kanál 21, 471,25 MHz", LineOf(p1, 80, g, amplifierOnly, 80, hand::kTv),
+    ExpectRow(0, 0, "Kanál 21, 471,25 MHz", LineOf(p1, 80, g, amplifierOnly, 80, hand::kTvNoise),
               kAnalogueHigh);
-    ExpectRow(0, 1, "Kanál 6, 175,25 MHz", LineOf(p3, 80, g, amplifierOnly, 80, hand::kTv),
+    ExpectRow(0, 1, "Kanál 6, 175,25 MHz", LineOf(p3, 80, g, amplifierOnly, 80, hand::kTvNoise),
               kAnalogueLow);
     ExpectValue(Results()->VFE[0], g);
     ExpectGroup(Results()->CHL[1], 112, "Kanál 6, 175,25 MHz");
-    ExpectLine(
-        Results()->V[1],
-        LineOf(analogue, aInput, g, {hand::Loss(aCable), hand::Amplifier(8, g)}, 65, hand::kTv),
-        kAnalogueLow);
+    ExpectLine(Results()->V[1],
+               LineOf(analogue, aInput, g, {hand::Loss(aCable), hand::Amplifier(8, g)}, 65,
+                      hand::kTvNoise),
+               kAnalogueLow);
     ExpectGroup(Results()->VKV, 176, "VKV");
-    ExpectLine(Results()->V[10],
-               LineOf(fm, fmInput, g, {hand::Loss(fmCable), hand::Amplifier(8, g)}, 55, hand::kFm),
-               kFmBand);
+    ExpectLine(
+        Results()->V[10],
+        LineOf(fm, fmInput, g, {hand::Loss(fmCable), hand::Amplifier(8, g)}, 55, hand::kFmNoise),
+        kFmBand);
 }
 
 // The house amplifier serves a channel converted to band III with its low-band
@@ -268,12 +213,8 @@ TEST_F(EndToEnd, HorizontalNetworkWithAHouseAmplifier) {
     LeaveTopology(Horizontal);
     LeaveBranches(3, 1, "");
     LeaveNetwork({});
-    TFrameKanal* f1 = ShowChannel(1);
     EnterDirectChannel(1, "21", "70", "15");
-    Tick(f1->CheckBox2, true);
-    Enter(f1->KanalKonverzeNosnaNeboKanalText, "6");
-    Enter(f1->KanalKonverzeZesileniText, "10");
-    Enter(f1->KanalKonverzeMaxUrovenText, "100");
+    EnterConverter(1, "6", "10", "100");
     EnterDirectChannel(2, "30", "35", "10");
     EnterFm("58", "10");
     Next();
@@ -308,17 +249,17 @@ TEST_F(EndToEnd, HorizontalNetworkWithAHouseAmplifier) {
     ExpectLine(Results()->V[0],
                LineOf(converted, input1, low,
                       {hand::Loss(cable1), hand::Amplifier(0, 10), hand::Amplifier(8, low)}, 70,
-                      hand::kTv),
+                      hand::kTvNoise),
                kDvbt);
     ExpectGroup(Results()->CHL[1], 112, "Kanál 30, 546 MHz");
-    ExpectLine(
-        Results()->V[1],
-        LineOf(uhf, input2, high, {hand::Loss(cable2), hand::Amplifier(8, high)}, 35, hand::kTv),
-        kDvbt);
+    ExpectLine(Results()->V[1],
+               LineOf(uhf, input2, high, {hand::Loss(cable2), hand::Amplifier(8, high)}, 35,
+                      hand::kTvNoise),
+               kDvbt);
     ExpectGroup(Results()->VKV, 176, "VKV");
     ExpectLine(Results()->V[10],
                LineOf(fm, fmInput, fmGain, {hand::Loss(fmCable), hand::Amplifier(8, fmGain)}, 58,
-                      hand::kFm),
+                      hand::kFmNoise),
                kFmBand);
 }
 
@@ -333,10 +274,7 @@ TEST_F(EndToEnd, AConvertedAnalogueChannelIsJudgedInTheBandItIsDistributedIn) {
     TFrameKanal* f = ShowChannel(1);
     Tick(f->CheckBox4, true);
     EnterDirectChannel(1, "21", "60", "0");
-    Tick(f->CheckBox2, true);
-    Enter(f->KanalKonverzeNosnaNeboKanalText, "6");
-    Enter(f->KanalKonverzeZesileniText, "10");
-    Enter(f->KanalKonverzeMaxUrovenText, "100");
+    EnterConverter(1, "6", "10", "100");
     Next();
     Pick(Page4()->RB3);
     Tick(Page4()->CheckBox1, true);
@@ -348,7 +286,7 @@ TEST_F(EndToEnd, AConvertedAnalogueChannelIsJudgedInTheBandItIsDistributedIn) {
     ExpectResultPage(120);
     ExpectGroup(Results()->CHL[0], 48, "Kanál 21, 471,25 MHz");
     const double cn = hand::Cn({hand::Loss(0), hand::Amplifier(0, 10), hand::Amplifier(8, 20)}, 31,
-                               60, hand::kTv);
+                               60, hand::kTvNoise);
     ExpectLine(Results()->V[0], {59, cn, 59, cn, 20}, kAnalogueLow);
     EXPECT_EQ(Background(Results()->V[0][0]), vcl::clLime);
 }
@@ -376,7 +314,8 @@ TEST_F(EndToEnd, RiserWithSplittersOfOneBranchAndAGapBetweenTheDirectGroups) {
         const double cable = hand::PerMetre(f, 10) * 10;
         const double input = level - cable;
         const double g = hand::Regulated(40, 20, input, *std::max_element(l.begin(), l.end()), 45);
-        return LineOf(l, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, level, hand::kTv);
+        return LineOf(l, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, level,
+                      hand::kTvNoise);
     };
 
     ExpectResultPage(184);
@@ -393,8 +332,8 @@ TEST_F(EndToEnd, ProgrammeRowsWithoutGapsAndAMultiplexWithoutProgrammes) {
     LeaveTopology(Star);
     LeaveStar(1, "5");
     LeaveNetwork({});
-    Demultiplex(1, "40", "80", {"21", "", "6", "", "30"});
-    Demultiplex(2, "41", "80", {});
+    EnterDemultiplexed(1, "40", "80", {"21", "", "6", "", "30"});
+    EnterDemultiplexed(2, "41", "80", {});
     EnterDirectChannel(3, "42", "70", "10");
     Next();
     EnterTvAmplifier("40", "8", "110", "20");
@@ -419,14 +358,14 @@ TEST_F(EndToEnd, ProgrammeRowsWithoutGapsAndAMultiplexWithoutProgrammes) {
                               "Kanál 30, 543,25 MHz"};
     for (int row = 0; row < 3; ++row)
         ExpectRow(0, row, captions[row],
-                  LineOf({loss(carriers[row])}, 80, g, amplifierOnly, 80, hand::kTv),
+                  LineOf({loss(carriers[row])}, 80, g, amplifierOnly, 80, hand::kTvNoise),
                   carriers[row] < 300 ? kAnalogueLow : kAnalogueHigh);
     ExpectGroup(Results()->CH[1], 128, "Kanál 41, 634 MHz");
     EXPECT_EQ(Results()->CH[1]->height(), 32);
     ExpectGroup(Results()->CHL[2], 160, "Kanál 42, 642 MHz");
     ExpectLine(
         Results()->V[2],
-        LineOf({direct}, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, 70, hand::kTv),
+        LineOf({direct}, input, g, {hand::Loss(cable), hand::Amplifier(8, g)}, 70, hand::kTvNoise),
         kDvbt);
 }
 
@@ -482,7 +421,7 @@ TEST_F(EndToEnd, TheLargestDesignStacksEveryGroupAndScrolls) {
         std::vector<QString> programmes;
         for (int p = 0; p < 6; ++p)
             programmes.push_back(QString::number(p < 3 ? 6 + p : 18 + 3 * n + p));
-        Demultiplex(n, QString::number(40 + n), "85", programmes);
+        EnterDemultiplexed(n, QString::number(40 + n), "85", programmes);
     }
     EnterFm("60", "10");
     Next();

@@ -1,5 +1,6 @@
 // Page 1 of a branched topology offers its first outlet-count list, with its
 // label, once a branch count is chosen, also after a star pass.
+#include "ParamNames.h"
 #include "WizardDriver.h"
 
 using namespace wiz;
@@ -46,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, FirstOutletList,
                                            FirstListCase{"StarCountLostOnTheWayBack", true, 19,
                                                          false},
                                            FirstListCase{"StarCountKept", true, 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Page 2 as leaving page 1 lays it out: which groups and fields stand where, with
 // which captions, for each topology and branch count.
 #include "WizardDriver.h"
+#include "ParamNames.h"
 
 using namespace wiz;
 using vcl::IsShown;
@@ -33,11 +34,7 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 class NetworkLayout : public AppTest, public ::testing::WithParamInterface<LayoutCase> {
 protected:
     void Reach(const LayoutCase& c) {
-        LeaveTopology(c.topology);
-        if (c.topology == Star)
-            LeaveStar(c.branches, "10");
-        else
-            LeaveBranches(c.branches, c.outlets, "3");
+        ReachNetworkPage(c.topology, c.branches, c.outlets);
         ASSERT_EQ(WizardStep, 2);
     }
 };
@@ -135,10 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
           kToSplitter, true, true, false, true, L::NoSecond},
         L{Vertical2, 10, 2, TOPS(kBranched), true, true, "Rozbočovače", "Dvojnásobný rozbočovač",
           kToSplitter, true, true, true, true, L::ThreeWay}),
-    [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) +
-               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
-    });
+    ByTopologyAndCounts());
 
 class NetworkLayoutSequence : public AppTest {};
 

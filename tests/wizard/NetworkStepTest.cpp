@@ -1,6 +1,7 @@
 // Reading the network page: the fields each topology and branch count require
 // and read, and those it leaves alone although the page may show them.
 #include "WizardDriver.h"
+#include "ParamNames.h"
 
 #include <algorithm>
 #include <string>
@@ -69,11 +70,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 class NetworkStep : public AppTest, public ::testing::WithParamInterface<RequiredCase> {
 protected:
     void Reach(const RequiredCase& c) {
-        LeaveTopology(c.topology);
-        if (c.topology == Star)
-            LeaveStar(c.branches, "10");
-        else
-            LeaveBranches(c.branches, c.outlets, "3");
+        ReachNetworkPage(c.topology, c.branches, c.outlets);
         ASSERT_EQ(WizardStep, 2);
         Tick(Page2()->CheckBox1, c.antennaCable);
         Network typed;
@@ -155,10 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Join(Join(kCables, {"VzdalenostodHSkRText", "Param1Text", "Param2aText",
                                          "VzdalenostodRkRText"}),
                           Distances(9))}),
-    [](const auto& info) {
-        return std::string(TopologyName(info.param.topology)) +
-               std::to_string(info.param.branches) + "x" + std::to_string(info.param.outlets);
-    });
+    ByTopologyAndCounts());
 
 class NetworkPairs : public AppTest {};
 

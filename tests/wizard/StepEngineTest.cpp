@@ -1,6 +1,8 @@
 // "Další >" as a whole: the tail that steps back with one of the three messages,
 // and a text that is no number on any page.
 #include "WizardDriver.h"
+#include "Messages.h"
+#include "ParamNames.h"
 
 #include "pages/ChannelPlan.h"
 
@@ -11,19 +13,10 @@ using vcl::IsEnabledOwn;
 
 namespace {
 
-const QString kMissing = "Nejsou vyplněny všechny položky!";
-const QString kNoFrequency = "Nebyla zadána frekvence, která by odpovídala TV kanálu.";
-const QString kNoChannel =
-    "Zadané číslo neodpovídá žádnému kanálu. (Musí se jednat o celé číslo v rozsahu 1 až 12 či "
-    "21 až 69)";
-
 class StepEngine : public AppTest {
 protected:
-    // A star of one outlet: the shortest way to the channels page.
     void ReachChannels() {
-        LeaveTopology(Star);
-        LeaveStar(1, "10");
-        LeaveNetwork({});
+        ReachChannelsPage();
         ASSERT_EQ(WizardStep, 3);
     }
     void ReachAmplifiers() {
@@ -77,16 +70,6 @@ TEST_P(Messages, OneMessagePerClickThenBackOnPage3) {
     EXPECT_EQ(Informations(*dialogs), QStringList{GetParam().message});
 }
 
-void ConvertTo(int n, bool byCarrier, const QString& target) {
-    TFrameKanal* f = ShowChannel(n);
-    Tick(f->CheckBox2, true);
-    if (byCarrier)
-        Pick(f->KanalKonverzeRBN);
-    Enter(f->KanalKonverzeNosnaNeboKanalText, target);
-    Enter(f->KanalKonverzeZesileniText, "10");
-    Enter(f->KanalKonverzeMaxUrovenText, "100");
-}
-
 void ByFrequency(int n) { Pick(ShowChannel(n)->KanalRBN); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"ConverterTargetMissThenChannelMiss",
                                   [] {
                                       EnterDirectChannel(1, "21", "60", "10");
-                                      ConvertTo(1, true, "475");
+                                      EnterConverter(1, "475", "10", "100", true);
                                       EnterDirectChannel(3, "70", "60", "10");
                                   },
                                   kNoChannel},
                       MessageCase{"ConverterChannelMissThenFrequencyMiss",
                                   [] {
                                       EnterDirectChannel(1, "21", "60", "10");
-                                      ConvertTo(1, false, "13");
+                                      EnterConverter(1, "13", "10", "100");
                                       ByFrequency(3);
                                       EnterDirectChannel(3, "100", "60", "10");
                                   },
@@ -118,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"ConverterMissAloneKeepsItsCode",
                                   [] {
                                       EnterDirectChannel(1, "21", "60", "10");
-                                      ConvertTo(1, true, "222");
+                                      EnterConverter(1, "222", "10", "100", true);
                                   },
                                   kNoFrequency}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 // A text that is no number stops the step half done: the wizard is back on the
 // page left, the values read before stay, and the next click is judged afresh.
@@ -200,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"ChannelAfterAConverterMiss", 3,
                                      [] {
                                          EnterDirectChannel(1, "21", "60", "10");
-                                         ConvertTo(1, false, "13");
+                                         EnterConverter(1, "13", "10", "100");
                                          Enter(ShowChannel(1)->KanalKonverzeZesileniText, "1,,2");
                                      },
                                      "'1,,2' is not a valid floating point value.",
@@ -225,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "'4,0,1' is not a valid floating point value.",
                                      [] { EXPECT_FALSE(IsEnabledOwn(Form1->Button4)); },
                                      [] { Enter(Page4()->ZesileniText, "40"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST_F(StepEngine, AFieldOfBlanksIsReadAndFailsRatherThanCountingAsEmpty) {
     LeaveTopology(Star);

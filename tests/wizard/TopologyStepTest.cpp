@@ -1,6 +1,7 @@
 // Leaving the topology page: page 1 arranged for the star or the branched
 // topologies, the branch-count list rebuilt with its selection kept.
 #include "WizardDriver.h"
+#include "ParamNames.h"
 
 using namespace wiz;
 using vcl::IsEnabledOwn;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrangementCase{Star, "Dat/S_F.bmp", 25, false, 335, 80,
                                       "Vzdálenost od hlavní stanice k zásuvkám",
                                       "Počet zásuvek odpovídá počtu větví.", true}),
-    [](const auto& info) { return std::string(TopologyName(info.param.topology)); });
+    ByTopology());
 
 class TopologyStep : public AppTest {};
 
