@@ -32,15 +32,18 @@ QByteArray LargeCatalogue() {
     return file;
 }
 
+// The large catalogue as base.dat of a folder the catalogue then opens.
+void WriteLargeCatalogue(const QTemporaryDir& folder, benchmark::State& state) {
+    SetCatalogueDirectory(folder.path());
+    QFile file(QDir(folder.path()).filePath("base.dat"));
+    if (!file.open(QIODevice::WriteOnly))
+        state.SkipWithError("cannot write the catalogue");
+    file.write(LargeCatalogue());
+}
+
 void BM_LoadAndListTenThousandRecords(benchmark::State& state) {
     QTemporaryDir folder;
-    SetCatalogueDirectory(folder.path());
-    {
-        QFile file(QDir(folder.path()).filePath("base.dat"));
-        if (!file.open(QIODevice::WriteOnly))
-            state.SkipWithError("cannot write the catalogue");
-        file.write(LargeCatalogue());
-    }
+    WriteLargeCatalogue(folder, state);
     int listed = 0;
     for (auto _ : state) {
         LoadComponentBase();
@@ -58,13 +61,7 @@ BENCHMARK(BM_LoadAndListTenThousandRecords)->Unit(benchmark::kMillisecond);
 // A showing lists one view: the load and the largest view.
 void BM_LoadAndListOneView(benchmark::State& state) {
     QTemporaryDir folder;
-    SetCatalogueDirectory(folder.path());
-    {
-        QFile file(QDir(folder.path()).filePath("base.dat"));
-        if (!file.open(QIODevice::WriteOnly))
-            state.SkipWithError("cannot write the catalogue");
-        file.write(LargeCatalogue());
-    }
+    WriteLargeCatalogue(folder, state);
     for (auto _ : state) {
         LoadComponentBase();
         ShowCatalogueView(ccCoaxialCable);
