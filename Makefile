@@ -38,9 +38,10 @@ fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DSOVELIN_TESTS=OFF -DSOVELIN_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@for f in $(FUZZ_BUILD)/bin/fuzz_*; do n=$${f##*/fuzz_}; \
+	@for src in fuzz/*.cpp; do n=$$(basename $$src .cpp); \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$n fuzz/regressions/$$n; \
-	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $$f -max_total_time=$(FUZZ_SECONDS) \
+	  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/fuzz_$$n \
+	    -max_total_time=$(FUZZ_SECONDS) \
 	    -artifact_prefix=fuzz/regressions/$$n/ $(FUZZ_BUILD)/corpus/$$n fuzz/corpus/$$n || exit 1; \
 	done
 
