@@ -3,15 +3,13 @@
 // showing the window, in each view; and one rebuild of the extended view, as a choice
 // of branch starts it, with the axes fitted to it.
 #include "BenchMain.h"
+#include "LargestDesign.h"
 #include "app/DesignState.h"
 #include "app/Main.h"
 #include "calc/Vypocet.h"
 #include "chart/Form11.h"
 #include "chart/LevelChart.h"
-#include "pages/Frame1.h"
-#include "pages/Frame4.h"
 #include "pages/Frame5.h"
-#include "pages/FrameKanal.h"
 #include "platform/Chart.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScriptedDialogs.h"
@@ -23,34 +21,8 @@ namespace {
 
 // The design state and page options as the wizard leaves them, then the calculation.
 void CalculateLargestDesign() {
-    Form1->Frame11->VerticalButton->SetChecked(true);
+    bench::FillLargestDesign();
     Form1->Frame51->RB2->SetChecked(true);
-    BranchCount = 10;
-    for (int b = 0; b < 10; ++b) {
-        OutletsPerBranch[b] = 10;
-        for (double& gap : OutletGap[b])
-            gap = 3.5;
-        NetworkInputs.SplitterToFirstOutletDistance[b] = 4.0 + b;
-    }
-    NetworkInputs.DistributionCableAttenuation = 12.0;
-    NetworkInputs.TerminalOutletLoss = 4.0;
-    NetworkInputs.ThroughOutletLoss = 1.2;
-    NetworkInputs.ThroughOutletTapLoss = 14.0;
-    NetworkInputs.SplitterLoss1 = 3.8;
-    NetworkInputs.SplitterSpacing = 3.0;
-    NetworkInputs.HeadEndToSplitterDistance = 15.0;
-    for (int k = 0; k < 10; ++k) {
-        Form1->Frame41->FrameKanal[k]->RadioButton2->SetChecked(true);
-        ChannelInputs[k].Frequency = 474.0 + 8.0 * k;
-        ChannelInputs[k].AntennaLevel = 65.0;
-        ChannelInputs[k].AntennaCableLength = 20.0;
-        DemuxOutputLevels[k] = 85.0;
-        for (int p = 0; p < 6; ++p)
-            DemuxProgramFrequencies[k][p] = p < 3 ? 175.25 + 8.0 * p : 479.25 + 8.0 * (k + p);
-    }
-    FmInput.AntennaLevel = 60.0;
-    FmInput.AntennaCableLength = 20.0;
-    TvAmplifier = {45.0, 7.0, 200.0, 20.0};
     CalculateDesign();
     if (OutletLevels.size() != 10 * 6 * 100 + 100)
         throw std::runtime_error("the largest design has not its outlet tables");
