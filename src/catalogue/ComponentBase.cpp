@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstring>
 
 std::vector<ComponentRecord> ComponentBase;
@@ -16,6 +15,13 @@ namespace {
 QString& CatalogueDirectory() {
     static QString directory;
     return directory;
+}
+
+// Set by a load that found the file but could not read it whole: a save would put
+// the table, which lacks the file's records, in place of them.
+bool& CatalogueFileUnread() {
+    static bool unread = false;
+    return unread;
 }
 
 void ClearComponentBase() {
@@ -45,7 +51,10 @@ void CaptureStartDirectory() {
         CatalogueDirectory() = QDir::currentPath();
 }
 
-void SetCatalogueDirectory(const QString& directory) { CatalogueDirectory() = directory; }
+void SetCatalogueDirectory(const QString& directory) {
+    CatalogueDirectory() = directory;
+    CatalogueFileUnread() = false;  // nothing is known of the file there yet
+}
 
 QString CatalogueFilePath() {
     CaptureStartDirectory();
@@ -53,14 +62,16 @@ QString CatalogueFilePath() {
 }
 
 void LoadComponentBase() {
-    QFile file(CatalogueFilePath());
-    QByteArray bytes;
-    // The whole file is read before the table changes.
-    const bool read = file.open(QIODevice::ReadOnly) &&
-                      (bytes = file.readAll(), file.error() == QFileDevice::NoError);
+    const vcl::WholeFile file = vcl::ReadWholeFile(CatalogueFilePath());
+    const QByteArray& bytes = file.bytes;
     ClearComponentBase();
-    if (!read) {
+    CatalogueFileUnread() = file.result == vcl::ReadResult::Unreadable;
+    if (file.result == vcl::ReadResult::Missing) {
         vcl::AppDialogs().Message(QString(), "Soubor s databází nenalezen!");
+        return;
+    }
+    if (file.result == vcl::ReadResult::Unreadable) {
+        vcl::AppDialogs().Message(QString(), "Soubor s databází nelze načíst!");
         return;
     }
     const qsizetype count = bytes.size() / ComponentRecordSize;
@@ -76,7 +87,8 @@ bool SaveComponentBase() {
     bytes.reserve(static_cast<qsizetype>(ComponentBase.size()) * ComponentRecordSize);
     for (const ComponentRecord& record : ComponentBase)
         bytes.append(record.bytes.data(), ComponentRecordSize);
-    const bool saved = vcl::WriteWholeFile(CatalogueFilePath(), bytes) == vcl::SaveResult::Saved;
+    const bool saved = !CatalogueFileUnread() &&
+                       vcl::WriteWholeFile(CatalogueFilePath(), bytes) == vcl::SaveResult::Saved;
     if (!saved)
         vcl::AppDialogs().Message(QString(), "Soubor s databází se nepodařilo uložit!");
     return saved;

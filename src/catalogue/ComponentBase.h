@@ -29,7 +29,8 @@ extern int ComponentCount;
 // reported and leaves the table empty. A trailing remainder shorter than a record is dropped.
 void LoadComponentBase();
 // Writes the table whole through a temporary file; on failure the old file stays,
-// the failure is reported and false returned.
+// the failure is reported and false returned. After a load that found the file but
+// could not read it whole, every save fails until a load reads it whole.
 bool SaveComponentBase();
 void AppendComponent(const ComponentRecord& record);
 // Takes out record `index`; the records behind it move up.
@@ -38,6 +39,7 @@ void RemoveComponent(int index);
 // The catalogue file lies in the working directory the program started in.
 // Captures that directory on the first call; later calls change nothing.
 void CaptureStartDirectory();
-// Points the catalogue at another directory (tests, fuzzing).
+// Points the catalogue at another directory (tests, fuzzing), whose file no load
+// has met yet.
 void SetCatalogueDirectory(const QString& directory);
 QString CatalogueFilePath();

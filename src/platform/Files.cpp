@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace vcl {
 
@@ -64,6 +66,22 @@ QStringList LoadStringList(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError("Cannot open file " + path);
     return SplitLines(file.readAll());
+}
+
+WholeFile ReadWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Only a name that leads to nothing is missing: one that stat cannot follow
+        // (a folder without search permission) may still hold the file.
+        std::error_code error;
+        const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+        const bool missing = status.type() == std::filesystem::file_type::not_found;
+        return {missing ? ReadResult::Missing : ReadResult::Unreadable, {}};
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {ReadResult::Unreadable, {}};
+    return {ReadResult::Read, bytes};
 }
 
 SaveResult WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -21,6 +21,15 @@ QStringList SplitLines(const QByteArray& bytes);
 // keeps the old file.
 void SaveStringList(const QString& path, const QStringList& lines);
 
+enum class ReadResult { Read, Missing, Unreadable };
+struct WholeFile {
+    ReadResult result;
+    QByteArray bytes;  // empty unless the file was read
+};
+// Reads a file whole. Missing: no file of that name (or a link to none); Unreadable:
+// it exists but cannot be opened, or a read failed after the open.
+WholeFile ReadWholeFile(const QString& path);
+
 enum class SaveResult { Saved, NotCreated, NotWritten };
 // Writes a temporary file and renames it over the old one only when it is complete.
 SaveResult WriteWholeFile(const QString& path, const QByteArray& bytes);

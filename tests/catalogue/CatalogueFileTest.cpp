@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/fsuid.h>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,23 +16,21 @@ QByteArray Cable(const QByteArray& maker, const QByteArray& name, const QByteArr
     return Rec({maker, name, loss, note, {}, {}, {}, {}, "Koax"});
 }
 
-// The folder cannot be written while this lives; as root the file system checks are
-// made for an unprivileged user.
+// The folder cannot be written while this lives, also by root.
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(const QString& path) : path_(path.toLocal8Bit()) {
+    explicit ReadOnlyFolder(const QString& path) : path_(QFile::encodeName(path)) {
         chmod(path_.constData(), 0555);
-        if (geteuid() == 0)
-            setfsuid(65534);
+        access_.emplace();
     }
     ~ReadOnlyFolder() {
-        if (geteuid() == 0)
-            setfsuid(0);
+        access_.reset();
         chmod(path_.constData(), 0700);
     }
 
 private:
     QByteArray path_;
+    std::optional<UnprivilegedFileAccess> access_;
 };
 
 TEST_F(CatalogueTest, TwoRecordsAndStrayBytesLoadAsTwoAndSaveAs360Bytes) {
@@ -184,6 +182,86 @@ TEST_F(CatalogueTest, AFailedSaveKeepsTheOldFileAndTheChangeInMemory) {
     EXPECT_EQ(ReadBase(), b + Rec({"N", {}, {}, {}, {}, {}, {}, {}, "Koax"}) +
                               Rec({{}, {}, {}, {}, {}, {}, {}, {}, "Koax"}));
 }
+
+// The ways "base.dat" can be there and still not be read whole.
+enum class Unreadable { NoReadPermission, AFolder, ReadFailsAfterTheOpen };
+
+class UnreadableFileTest : public CatalogueTest, public ::testing::WithParamInterface<Unreadable> {
+protected:
+    // base.dat, a file of records, becomes unreadable.
+    void Spoil() {
+        const QByteArray base = QFile::encodeName(BasePath());
+        switch (GetParam()) {
+        case Unreadable::NoReadPermission:
+            chmod(base.constData(), 0200);
+            chmod(QFile::encodeName(catalogueDir.path()).constData(), 0755);
+            access.emplace();
+            break;
+        case Unreadable::AFolder:
+            ASSERT_TRUE(QFile::remove(BasePath()));
+            ASSERT_TRUE(QDir().mkdir(BasePath()));
+            break;
+        case Unreadable::ReadFailsAfterTheOpen:
+            // The process's own memory: it opens, and reading from address 0 fails.
+            ASSERT_TRUE(QFile::remove(BasePath()));
+            ASSERT_TRUE(QFile::link("/proc/self/mem", BasePath()));
+            break;
+        }
+    }
+    // base.dat is a readable file of `bytes` again.
+    void Mend(const QByteArray& bytes) {
+        access.reset();
+        chmod(QFile::encodeName(catalogueDir.path()).constData(), 0700);
+        if (GetParam() == Unreadable::NoReadPermission) {
+            chmod(QFile::encodeName(BasePath()).constData(), 0600);
+            return;
+        }
+        ASSERT_TRUE(QDir().rmdir(BasePath()) || QFile::remove(BasePath()));
+        WriteBase(bytes);
+    }
+    std::optional<UnprivilegedFileAccess> access;
+};
+
+// Saving the empty table would put it in place of every component the user has.
+TEST_P(UnreadableFileTest, IsReportedAndNotSavedOverUntilALoadReadsItWhole) {
+    const QByteArray a = Cable("A", "a1", "10"), b = Cable("B", "b1", "11");
+    WriteBase(a + b);
+    Spoil();
+    const auto add = [this](const QString& maker) {
+        InEditor([maker] {
+            user::Type(cat::Editor()->Edit1, maker);
+            user::Click(cat::Editor()->Button1);
+        });
+        user::Click(cat::Window()->Button9);
+    };
+    Browse([&] {
+        EXPECT_EQ(cat::Rows(), QStringList());
+        // Readable now, but no load has read it since.
+        Mend(a + b);
+        add("N");
+        EXPECT_EQ(cat::Rows(), QStringList({"N|||"}));  // kept in memory
+    });
+    EXPECT_EQ(ReadBase(), a + b);
+    const QStringList messages = {"|Soubor s databází nelze načíst!",
+                                  "|Soubor s databází se nepodařilo uložit!"};
+    EXPECT_EQ(Messages(), messages);
+    Browse([&] {
+        EXPECT_EQ(cat::Rows(), QStringList({"A|a1|10|", "B|b1|11|"}));
+        add("M");
+    });
+    EXPECT_EQ(Messages(), messages);
+    EXPECT_EQ(ReadBase(), a + b + Cable("M", {}, {}));
+}
+
+std::string UnreadableName(const ::testing::TestParamInfo<Unreadable>& info) {
+    const char* const names[] = {"NoReadPermission", "AFolder", "ReadFailsAfterTheOpen"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, UnreadableFileTest,
+                         ::testing::Values(Unreadable::NoReadPermission, Unreadable::AFolder,
+                                           Unreadable::ReadFailsAfterTheOpen),
+                         UnreadableName);
 
 TEST_F(CatalogueTest, LongTextIsCutTo19BytesAndForeignCharactersBecomeQuestionMarks) {
     Browse([&] {

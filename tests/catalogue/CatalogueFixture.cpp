@@ -3,6 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}  // namespace
+
+UnprivilegedFileAccess::UnprivilegedFileAccess() {
+    if (geteuid() == 0)
+        setfsuid(kNobody);
+}
+
+UnprivilegedFileAccess::~UnprivilegedFileAccess() {
+    if (geteuid() == 0)
+        setfsuid(0);
+}
 
 QByteArray Rec(std::initializer_list<QByteArray> fields) {
     QByteArray out;

@@ -18,6 +18,17 @@
 QByteArray Rec(std::initializer_list<QByteArray> fields);
 QByteArray Fixture(const char* name);  // a file of tests/fixtures/catalogue
 
+// While this lives, a root process makes its file system checks as an unprivileged
+// user, so that file modes bind the tests also when they run as root; any other
+// user keeps its identity.
+class UnprivilegedFileAccess {
+public:
+    UnprivilegedFileAccess();
+    ~UnprivilegedFileAccess();
+    UnprivilegedFileAccess(const UnprivilegedFileAccess&) = delete;
+    UnprivilegedFileAccess& operator=(const UnprivilegedFileAccess&) = delete;
+};
+
 class CatalogueTest : public AppTest {
 protected:
     void SetUp() override;
