@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/DesignState.h"
+#include "platform/CodePage1250.h"
 #include "platform/Exceptions.h"
 #include "platform/LookAndFeel.h"
 #include "catalogue/Form10.h"
@@ -90,6 +91,7 @@ TForm13::TForm13(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 
 void InitialiseApplication() {
+    vcl::CheckCodePage1250();
     QApplication::setApplicationName("Sovelin");
     vcl::InitialiseLookAndFeel();
 }

@@ -5,6 +5,13 @@
 
 namespace vcl {
 
+// Raises Exception naming the code page when Qt has no converter for it.
+void RequireConverter(const char* name);
+// Builds the code page's tables from Qt's converter, once; without the converter
+// every byte would read as U+FFFD, so this raises RequireConverter's exception.
+// The start-up calls it before anything reads or writes a file.
+void CheckCodePage1250();
+
 // Decodes bytes of code page 1250; a byte the code page leaves undefined becomes
 // the replacement character U+FFFD.
 QString FromCp1250(const char* bytes, int length);
