@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <csignal>
 #include <iterator>
 
 TForm1* Form1;
@@ -91,6 +92,9 @@ TForm13::TForm13(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 TForm14::TForm14(QWidget* parent) : vcl::TForm(parent) { CreateComponents(); }
 
 void InitialiseApplication() {
+    // A write beyond the process's file-size limit then fails as a full disk does,
+    // and the failed save is reported, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     vcl::CheckCodePage1250();
     QApplication::setApplicationName("Sovelin");
     vcl::InitialiseLookAndFeel();

@@ -104,8 +104,8 @@ void CreateApplicationWindows();
 // Deletes the windows that exist, in reverse order, and sets their pointers (and
 // the wizard's page table) back to null; run before the application object goes.
 void DestroyApplicationWindows();
-// What the start-up sets up before the windows: the code page check, the title and
-// the font.
+// What the start-up sets up before the windows: a file-size limit that fails a write
+// instead of ending the program, the code page check, the title and the font.
 void InitialiseApplication();
 // The start-up's last resort: a failure is shown in the exception dialog and the
 // program then ends with status 1.

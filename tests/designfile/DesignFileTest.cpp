@@ -11,7 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
+#include <signal.h>
 #include <limits>
 #include <sys/resource.h>
 
@@ -184,32 +184,29 @@ TEST_F(DesignFileTest, SavingChangesNothingAndWritesTheStoredValues) {
 TEST_F(DesignFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     df::EnterDesign(df::VerticalSelective);
     const QByteArray old = "old design\r\n";
-    // A file that cannot be replaced.
-    const QString locked = PathOf("locked.vdp");
-    WriteBytes(locked, old);
-    QFile::setPermissions(locked, QFile::ReadOwner);
-    const bool root = QFile(locked).open(QIODevice::WriteOnly | QIODevice::Append);
-    if (!root) {
-        Save(locked);
-        EXPECT_EQ(ReadBytes(locked), old);
-        EXPECT_EQ(Exceptions(*dialogs), QStringList{"Cannot create file " + locked + "."});
-    }
-    // A disk that fills up while the file is written.
+    // A folder that is not there: no file can be made in it, whoever runs the program.
+    const QString nowhere = PathOf("chybi/navrh.vdp");
+    Save(nowhere);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(Exceptions(*dialogs), QStringList{"Cannot create file " + nowhere + "."});
+    // The file-size limit of the process is met while the file is written, as a disk
+    // that fills up: the start-up ignores the signal that would end the program.
     dialogs->shown.clear();
     const QString full = PathOf("full.vdp");
     WriteBytes(full, old);
+    struct sigaction action {};
+    sigaction(SIGXFSZ, nullptr, &action);
+    ASSERT_EQ(action.sa_handler, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
     Save(full);
     setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(ReadBytes(full), old);
     EXPECT_EQ(Exceptions(*dialogs), QStringList{"Stream write error."});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.vdp"});  // no temporary
 }
 
 // ---- opening ----
