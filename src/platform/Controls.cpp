@@ -49,6 +49,18 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] { RunUserHandler(OnClick); });
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    // Accepted, repeats too, so that a dialog does not press its default button as well.
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
+}
+
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {
     connect(this, &QCheckBox::toggled, this, [this](bool) {
         if (!codeChange_)

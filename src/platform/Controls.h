@@ -33,12 +33,17 @@ void CenterOnScreen(QWidget* window);
 // Paints the control's background in its palette's window colour.
 void SetOpaque(QWidget* w);
 
+// Return and the keypad's Enter press the focused button in every window, as Space
+// does; a held key presses it once.
 class TButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit TButton(QWidget* parent);
     Handler OnClick;  // runs for the user's click
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TCheckBox : public QCheckBox {

@@ -45,6 +45,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridM
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab move the focus to the window's next and previous control.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     verticalHeader()->hide();
