@@ -222,3 +222,15 @@ void EvaluateOutlets() {
         calc::RunHouseHeadEnd();
     WarnOfOverload();
 }
+
+// Exactly one of the three head-end types is checked at any time.
+double OperatingGain(int k) {
+    if (k < 10 && calc::DemultiplexedDistribution(k))
+        return AmplifierGains[0];
+    const TFrame5* page = Form1->Frame51;
+    if (page->RB1->Checked())
+        return AmplifierGains[k];
+    if (page->RB2->Checked())
+        return AmplifierGains[0];
+    return calc::HouseSectionGain(k);
+}

@@ -36,6 +36,9 @@ double RegulatedGain(const AmplifierInput& amplifier, bool fixedGain, double inp
                      double greatestAttenuation, double targetLevel);
 // The wideband and house-amplifier gain for a required gain, with TvAmplifier.
 double ClampedGain(double required);
+// The gain of the house amplifier's section that serves channel k (0..9) by its band
+// frequency, or the FM band (10).
+double HouseSectionGain(int k);
 
 void RaiseOverloadWhenAbove(double outputLevel, double maxOutputLevel);
 

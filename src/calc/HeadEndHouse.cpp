@@ -44,7 +44,7 @@ void EvaluateHouseChannel(int k) {
     FindChannelRangeEnd(k);
     const int begin = ChannelStartIndex[k];
     FindBandFrequency(k);
-    const double gain = InLowBand(BandFrequency) ? AmplifierGains[0] : AmplifierGains[1];
+    const double gain = HouseSectionGain(k);
     SetUpChannelStages(k, FromDecibels(TvAmplifier.NoiseFigure), FromDecibels(gain));
     EvaluateRange(slot, begin, ChannelRangeEnd, inputLevel, gain, ChannelInputs[k].AntennaLevel,
                   kTvNoiseVoltage, TvAmplifier.MaxOutputLevel);
@@ -65,6 +65,12 @@ void EvaluateHouseFm() {
 }
 
 }  // namespace
+
+double HouseSectionGain(int k) {
+    if (k == 10)
+        return AmplifierGains[2];
+    return InLowBand(ChannelBandFrequency(k)) ? AmplifierGains[0] : AmplifierGains[1];
+}
 
 void RunHouseHeadEnd() {
     CountOutletEntries();

@@ -96,6 +96,11 @@ void ComputeCascadeNoiseFactor();
 // warns once when an amplifier is driven above its maximum output level.
 void EvaluateOutlets();
 
+// The element of AmplifierGains that serves channel k (0..9) or the FM band (10) under
+// the head-end type checked on page 4. A converted multiplex always goes with the
+// wideband amplifier, whatever the type.
+double OperatingGain(int k);
+
 // Checked reads for the results window and the chart: an index outside the table
 // raises std::out_of_range with the text "vector".
 double OutletAttenuationAt(int index);

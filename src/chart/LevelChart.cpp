@@ -3,10 +3,8 @@
 #include "app/DesignState.h"
 #include "app/Main.h"
 #include "calc/PageOptions.h"
-#include "calc/SignalLimits.h"
 #include "calc/Vypocet.h"
 #include "chart/Form11.h"
-#include "pages/Frame5.h"
 #include "platform/Chart.h"
 #include "platform/RadioGroup.h"
 
@@ -66,7 +64,7 @@ void BasicPass(vcl::TLineSeries* first) {
                 if (!ProgrammePresent(k, p))
                     continue;
                 vcl::TLineSeries* series = ProgrammeSeries(first, p);
-                ChartLevels[1] = DemuxOutputLevels[k] + AmplifierGains[0];
+                ChartLevels[1] = DemuxOutputLevels[k] + OperatingGain(k);
                 AddBasicPoints(series, ConverterStart(k), 6 * k + p);
             }
         }
@@ -198,7 +196,7 @@ void ExtendedProgrammes(vcl::TLineSeries* first, int k) {
             continue;
         const bool fits = CopyBranch(layout);
         vcl::TLineSeries* series = ProgrammeSeries(first, p);
-        ChartLevels[1] = DemuxOutputLevels[k] + AmplifierGains[0];
+        ChartLevels[1] = DemuxOutputLevels[k] + OperatingGain(k);
         if (fits)
             AddExtendedPoints(series, ConverterStart(k));
         ChartBranchStart += ChartTotalOutletCount;
@@ -233,22 +231,7 @@ bool IsChartChannel(int k) {
     return calc::ChannelPresent(k) && ChartChannelItem[k] == ChartChannelIndex;
 }
 
-void HeadEndOutputLevel(int k) {
-    const TFrame5* page = Form1->Frame51;
-    const double input = HeadEndInputLevels[k];
-    if (page->RB1->Checked())
-        ChartLevels[1] = input + AmplifierGains[k];
-    if (page->RB2->Checked())
-        ChartLevels[1] = input + AmplifierGains[0];
-    if (page->RB3->Checked()) {
-        // The house amplifier serves a channel in the band of its band frequency.
-        if (k == kFm)
-            ChartLevels[1] = input + AmplifierGains[2];
-        else
-            ChartLevels[1] = input + (InLowBand(calc::ChannelBandFrequency(k)) ? AmplifierGains[0]
-                                                                               : AmplifierGains[1]);
-    }
-}
+void HeadEndOutputLevel(int k) { ChartLevels[1] = HeadEndInputLevels[k] + OperatingGain(k); }
 
 void BuildLevelChart() {
     vcl::TChart* chart = Form11->Chart1;

@@ -7,7 +7,6 @@
 #include "calc/SignalLimits.h"
 #include "calc/Vypocet.h"
 #include "pages/ChannelPlan.h"
-#include "pages/Frame5.h"
 #include "platform/SysUtils.h"
 #include "results/Frame6.h"
 #include "results/ResultCaptions.h"
@@ -38,24 +37,13 @@ void TakeSummarySlot(int row, int slot) {
     ResultCnFar[row] = MinCarrierToNoise[slot];
 }
 
-void TakeDirectChannelGain(int k) {
-    const TFrame5* p = Form1->Frame51;
-    if (p->RB1->Checked())
-        ResultMinAmpGain = AmplifierGains[k];
-    if (p->RB2->Checked())
-        ResultMinAmpGain = AmplifierGains[0];
-    if (p->RB3->Checked())
-        ResultMinAmpGain =
-            InLowBand(calc::ChannelBandFrequency(k)) ? AmplifierGains[0] : AmplifierGains[1];
-}
-
 void LayOutDirectChannel(int k) {
     PlaceGroup(ResultPage()->CHL[k]);
     ResultBoxTop += kLineGroupStep;
     ChannelFrequency = ChannelInputs[k].Frequency;
     TakeSummarySlot(0, 6 * k);
     LimitCheckClass = results::DirectChannelClass(k);
-    TakeDirectChannelGain(k);
+    ResultMinAmpGain = OperatingGain(k);
     ResultSlot = k;
     ShowDirectChannelResults(ResultSlot + 1);
 }
@@ -91,8 +79,7 @@ void LayOutConvertedChannel(int k) {
     vcl::TGroupBox* group = ResultPage()->CH[k];
     PlaceGroup(group);
     CountProgrammes(k);
-    // A converted multiplex always goes with the wideband amplifier.
-    ResultMinAmpGain = AmplifierGains[0];
+    ResultMinAmpGain = OperatingGain(k);
     ResultMuxFreq = ChannelInputs[k].Frequency;
     TakeProgrammeRows(k);
     SizeConvertedGroup(group);
@@ -110,16 +97,6 @@ void LayOutChannels() {
         if (calc::DemultiplexedDistribution(k))
             LayOutConvertedChannel(k);
     }
-}
-
-void TakeFmGain() {
-    const TFrame5* p = Form1->Frame51;
-    if (p->RB1->Checked())
-        ResultMinAmpGain = AmplifierGains[10];
-    if (p->RB2->Checked())
-        ResultMinAmpGain = AmplifierGains[0];
-    if (p->RB3->Checked())
-        ResultMinAmpGain = AmplifierGains[2];
 }
 
 void FillFmGroup() {
@@ -141,7 +118,7 @@ void LayOutFmBand() {
     ResultBoxTop += kLineGroupStep;
     TakeSummarySlot(0, 60);
     LimitCheckClass = scFm;
-    TakeFmGain();
+    ResultMinAmpGain = OperatingGain(10);
     FillFmGroup();
 }
 

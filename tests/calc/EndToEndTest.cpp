@@ -137,7 +137,7 @@ TEST_F(EndToEnd, SelectiveHeadEndOnTheRiserWithTaps) {
 }
 
 TEST_F(EndToEnd, WidebandHeadEndOnTheStar) {
-    SetStar({10.0, 20.0, 30.0});
+    SetStar(3, 10.0, 10.0);
     NetworkInputs.TerminalOutletLoss = 4.0;
     NetworkInputs.SplitterLoss1 = 3.5;
     NetworkInputs.DistributionCableAttenuation = 10.0;

@@ -167,7 +167,7 @@ TEST_F(Overload, WarnsOncePerCalculationWhenAnOutputExceedsItsMaximum) {
         {"two channels and the FM band above", 61.0, 62.0, 71.0, 1},
         {"FM band alone above", 50.0, 50.0, 70.5, 1},
     };
-    SetStar({0.0});
+    SetStar(1, 0.0, 0.0);
     AmplifierPage()->CheckBox1->SetChecked(true);
     AmplifierPage()->CheckBox2->SetChecked(true);
     TvAmplifier = {40.0, 8.0, 100.0, 20.0};
@@ -192,7 +192,7 @@ class HeadEndBlocks : public CalcTest {
 protected:
     // One direct channel on a star of two outlets, each 5 dB from the head-end.
     void TwoOutletStar(double antennaLevel) {
-        SetStar({0.0, 0.0});
+        SetStar(2, 0.0, 0.0);
         NetworkInputs.TerminalOutletLoss = 5.0;
         SetChannel(0, 474.0, antennaLevel, 0.0);
         TvAmplifier = {40.0, 8.0, 200.0, 20.0};
@@ -235,7 +235,7 @@ TEST_F(HeadEndBlocks, CarrierToNoiseExtremesFoundWhenEveryValueIsNegative) {
 }
 
 TEST_F(HeadEndBlocks, EmptyDemultiplexedChannelsTakeNoEntriesOfTheirNeighbours) {
-    SetStar({0.0, 10.0});
+    SetStar(2, 0.0, 10.0);
     NetworkInputs.TerminalOutletLoss = 5.0;
     NetworkInputs.SplitterLoss1 = 3.0;
     NetworkInputs.DistributionCableAttenuation = 10.0;

@@ -10,7 +10,7 @@
 namespace {
 
 TEST_F(CalcTest, EachRunClearsTheResultsWindowsWorkingState) {
-    SetStar({10.0, 20.0});
+    SetStar(2, 10.0, 10.0);
     SetChannel(1, 474.0, 60.0, 10.0);
     TvAmplifier = {40.0, 8.0, 110.0, 20.0};
     std::fill(std::begin(ChannelResultItem), std::end(ChannelResultItem), 3);

@@ -14,7 +14,7 @@ namespace {
 class CalculationRun : public CalcTest {
 protected:
     void SmallStar() {
-        SetStar({10.0, 20.0});
+        SetStar(2, 10.0, 10.0);
         NetworkInputs.TerminalOutletLoss = 4.0;
         NetworkInputs.SplitterLoss1 = 3.5;
         NetworkInputs.DistributionCableAttenuation = 10.0;

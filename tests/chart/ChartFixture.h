@@ -2,19 +2,18 @@
 // A calculated design as the wizard leaves it, and the chart window opened on it with
 // "Graf"; the chart's lines read back as (x, y, label) points.
 #include "AppFixture.h"
+#include "DesignInputs.h"
 
 #include "app/DesignState.h"
 #include "calc/Vypocet.h"
 #include "chart/Form11.h"
 #include "chart/LevelChart.h"
-#include "pages/Frame1.h"
 #include "pages/Frame4.h"
 #include "pages/Frame5.h"
 #include "pages/FrameKanal.h"
 #include "platform/Chart.h"
 #include "platform/RadioGroup.h"
 
-#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -68,44 +67,6 @@ protected:
     static void SetHeadEnd(HeadEnd h) {
         TFrame5* p = Form1->Frame51;
         (h == Selective ? p->RB1 : h == Wideband ? p->RB2 : p->RB3)->SetChecked(true);
-    }
-    // A direct channel at its stored frequency.
-    static void SetChannel(int k, double frequency, double level = 70.0) {
-        ChannelInputs[k].Frequency = frequency;
-        ChannelInputs[k].AntennaLevel = level;
-        ChannelInputs[k].AntennaCableLength = 10.0;
-        Frame(k)->RadioButton1->SetChecked(true);
-    }
-    // A converted multiplex; 0 leaves a programme position empty.
-    static void SetMultiplex(int k, double frequency, double output,
-                             std::initializer_list<double> programmes) {
-        SetChannel(k, frequency);
-        Frame(k)->RadioButton2->SetChecked(true);
-        DemuxOutputLevels[k] = output;
-        int p = 0;
-        for (double f : programmes)
-            DemuxProgramFrequencies[k][p++] = f;
-    }
-    static void SetFm(double level) {
-        FmInput.AntennaLevel = level;
-        FmInput.AntennaCableLength = 10.0;
-    }
-    static void SetBranches(std::initializer_list<int> outlets) {
-        Form1->Frame11->VerticalButton->SetChecked(true);
-        BranchCount = static_cast<int>(outlets.size());
-        int b = 0;
-        for (int n : outlets) {
-            OutletsPerBranch[b] = n;
-            for (int j = 0; j < 9; ++j)
-                OutletGap[b][j] = 3.0 + b + 0.5 * j;
-            ++b;
-        }
-    }
-    static void SetStar(int outlets) {
-        Form1->Frame11->StarButton->SetChecked(true);
-        BranchCount = outlets;
-        for (int i = 0; i < outlets; ++i)
-            StarDistance[i] = 10.0 + 2.0 * i;
     }
     static void Calculate() {
         SetSampleComponents();

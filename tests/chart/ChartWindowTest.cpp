@@ -21,7 +21,7 @@ protected:
     int ModalShowings() const { return static_cast<int>(dialogs->Of("modal").size()); }
     // A design of two branches, channels in slots 1 and 3 and the FM band.
     static void TwoChannelsAndFm() {
-        SetBranches({3, 2});
+        SetBranches({3, 2}, 3.0, 1.0, 0.5);
         SetChannel(0, 474.0);
         SetChannel(2, 546.0);
         SetFm(60.0);
@@ -91,7 +91,7 @@ TEST_F(ChartWindow, GrafFillsTheListsAndOpensOnTheFirstItem) {
 // A channel stored at its vision carrier is named by its channel, whatever the
 // channel-plan registers held: in the chart's list as in the results window's.
 TEST_F(ChartWindow, BothChannelListsNameAnAnalogueChannelByItsVisionCarrier) {
-    SetBranches({2});
+    SetBranches({2}, 3.0, 1.0, 0.5);
     SetChannel(0, 175.25);
     Frame(0)->CheckBox4->SetChecked(true);
     SetChannel(1, 474.0);
@@ -165,7 +165,7 @@ TEST_F(ChartWindow, ReopeningStartsOnTheFirstItemAndKeepsTheView) {
 }
 
 TEST_F(ChartWindow, StarHidesTheBranchListInBothViews) {
-    SetStar(4);
+    SetStar(4, 10.0, 2.0);
     SetChannel(0, 474.0);
     SetHeadEnd(Wideband);
     Calculate();
@@ -184,7 +184,7 @@ TEST_F(ChartWindow, StarHidesTheBranchListInBothViews) {
 }
 
 TEST_F(ChartWindow, NothingInUseDrawsOneEmptyRedSeries) {
-    SetBranches({2});
+    SetBranches({2}, 3.0, 1.0, 0.5);
     Calculate();
     Open();
     EXPECT_EQ(Window()->ComboBox1->Count(), 0);

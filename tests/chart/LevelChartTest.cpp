@@ -32,7 +32,7 @@ class DirectLines : public ChartTest, public testing::WithParamInterface<HeadEnd
 
 TEST_P(DirectLines, BothViewsOfEveryChannelAndBranch) {
     const HeadEndCase& c = GetParam();
-    SetBranches({4, 2, 5});
+    SetBranches({4, 2, 5}, 3.0, 1.0, 0.5);
     SetChannel(0, 474.0, 62.0);
     SetChannel(1, 178.0, 75.0);
     SetFm(60.0);
@@ -89,7 +89,7 @@ class ConvertedLines : public ChartTest, public testing::WithParamInterface<Mult
 
 TEST_P(ConvertedLines, OneLinePerProgrammeInItsOwnPass) {
     const MultiplexCase& c = GetParam();
-    SetBranches({4, 2, 5});
+    SetBranches({4, 2, 5}, 3.0, 1.0, 0.5);
     SetChannel(0, 482.0);
     SetMultiplex(1, 474.0, 81.5, {});
     for (std::size_t p = 0; p < c.programmes.size(); ++p)
@@ -153,7 +153,7 @@ TEST_F(ChartTest, HouseAmplifierOutputFollowsTheBandFrequency) {
         {474.0, true, 178.0, 60.0},
         {194.0, true, 498.0, 70.0},
     };
-    SetBranches({2});
+    SetBranches({2}, 3.0, 1.0, 0.5);
     SetHeadEnd(House);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.received << " MHz");
@@ -192,7 +192,7 @@ TEST_F(ChartTest, ExtendedViewDrawsNothingThatDoesNotFitTheTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetBranches({4, 2, 5});
+        SetBranches({4, 2, 5}, 3.0, 1.0, 0.5);
         SetChannel(0, 474.0);
         SetChannel(3, 0.0);
         Frame(0)->RadioButton1->SetChecked(true);
@@ -215,7 +215,7 @@ TEST_F(ChartTest, ExtendedViewDrawsNothingThatDoesNotFitTheTables) {
 }
 
 TEST_F(ChartTest, ExtendedViewWithoutAChosenBranchDrawsNoOutlet) {
-    SetBranches({4, 2, 5});
+    SetBranches({4, 2, 5}, 3.0, 1.0, 0.5);
     SetChannel(0, 474.0);
     SetHeadEnd(Wideband);
     Calculate();
@@ -232,7 +232,7 @@ TEST_F(ChartTest, ExtendedViewWithoutAChosenBranchDrawsNoOutlet) {
 TEST_F(ChartTest, StarExtendedViewShowsTheFirstOutletsOfEachPass) {
     for (int outlets : {12, 3}) {
         SCOPED_TRACE(testing::Message() << outlets << " outlets");
-        SetStar(outlets);
+        SetStar(outlets, 10.0, 2.0);
         SetChannel(0, 482.0);
         SetMultiplex(1, 474.0, 80.0, {175.25, 183.25});
         SetFm(60.0);
@@ -262,7 +262,7 @@ TEST_F(ChartTest, StarExtendedViewShowsTheFirstOutletsOfEachPass) {
 
 // A branch of ten outlets fills the whole point buffer.
 TEST_F(ChartTest, TenOutletsEndAtTheTenthOutlet) {
-    SetBranches({3, 10});
+    SetBranches({3, 10}, 3.0, 1.0, 0.5);
     SetChannel(0, 474.0);
     SetHeadEnd(Selective);
     Calculate();

@@ -9,8 +9,8 @@ namespace {
 class ProgrammePresence : public ResultsTest {};
 
 TEST_F(ProgrammePresence, ResultRowsAreTheProgrammesTheCalculationEvaluates) {
-    SetStar(2);
-    SetChannel(0, 474.0, false, {1.0, 479.25, 0.5, 487.25, 1.01});
+    SetStar(2, 10.0, 1.0);
+    SetMultiplex(0, 474.0, 80.0, {1.0, 479.25, 0.5, 487.25, 1.01});
     Calculate();
     ResetResultStack();
     LayOutResultPage();

@@ -2,10 +2,10 @@
 // The result page and the results window after a calculation, set up as the wizard
 // leaves them: the design state stored and the option controls of the pages set.
 #include "AppFixture.h"
+#include "DesignInputs.h"
 
 #include "calc/Vypocet.h"
 #include "pages/ChannelPlan.h"
-#include "pages/Frame1.h"
 #include "pages/Frame4.h"
 #include "pages/FrameKanal.h"
 #include "platform/Colors.h"
@@ -15,7 +15,6 @@
 #include "results/Frame30.h"
 #include "results/Frame6.h"
 
-#include <initializer_list>
 #include <vector>
 
 class ResultsTest : public AppTest {
@@ -28,43 +27,9 @@ protected:
         ShowWizardPage();
     }
 
-    // A received channel as page 3 stores it; programmes make it a converted one.
-    static void SetChannel(int k, double frequency, bool analogue = false,
-                           std::initializer_list<double> programmes = {}) {
-        ChannelInputs[k].Frequency = frequency;
-        ChannelInputs[k].AntennaLevel = 70.0;
-        ChannelInputs[k].AntennaCableLength = 10.0;
-        ChannelFrame(k)->CheckBox4->SetChecked(analogue);
-        const bool converted = programmes.size() > 0;
-        ChannelFrame(k)->RadioButton2->SetChecked(converted);
-        ChannelFrame(k)->RadioButton1->SetChecked(!converted);
-        int p = 0;
-        for (double f : programmes)
-            DemuxProgramFrequencies[k][p++] = f;
-        if (converted)
-            DemuxOutputLevels[k] = 80.0;
-    }
-    static void SetFm(double level) {
-        FmInput.AntennaLevel = level;
-        FmInput.AntennaCableLength = 10.0;
-    }
-    static void SetStar(int outlets) {
-        Form1->Frame11->StarButton->SetChecked(true);
-        BranchCount = outlets;
-        for (int i = 0; i < outlets; ++i)
-            StarDistance[i] = 10.0 + i;
-    }
-    static void SetBranches(std::initializer_list<int> outlets) {
-        Form1->Frame11->VerticalButton->SetChecked(true);
-        BranchCount = static_cast<int>(outlets.size());
-        int b = 0;
-        for (int n : outlets) {
-            OutletsPerBranch[b] = n;
-            for (int j = 0; j < 9; ++j)
-                OutletGap[b][j] = 3.0;
-            ++b;
-        }
-    }
+    // "Analogový signál" ticked on the channel's frame.
+    static void SetAnalogue(int k) { ChannelFrame(k)->CheckBox4->SetChecked(true); }
+
     static void Calculate() {
         SetSampleComponents();
         CalculateDesign();

@@ -127,9 +127,10 @@ TEST_F(ResultsWindow, LaysOutItsListsAndTables) {
 }
 
 TEST_F(ResultsWindow, StarOpeningListsTheChannelsAndHidesTheBranchList) {
-    SetStar(12);
+    SetStar(12, 10.0, 1.0);
     SetChannel(0, 474.0);
-    SetChannel(2, 175.25, true);
+    SetChannel(2, 175.25);
+    SetAnalogue(2);
     SetFm(60.0);
     Calculate();
     EncodeEntryIndexes();
@@ -155,7 +156,7 @@ TEST_F(ResultsWindow, StarOpeningListsTheChannelsAndHidesTheBranchList) {
 }
 
 TEST_F(ResultsWindow, BranchedOpeningListsTheBranchesAndReopensOnTheFirstItem) {
-    SetBranches({2, 3, 1});
+    SetBranches({2, 3, 1}, 3.0);
     SetChannel(0, 474.0);
     SetChannel(1, 482.0);
     Calculate();
@@ -182,7 +183,7 @@ TEST_F(ResultsWindow, BranchedOpeningListsTheBranchesAndReopensOnTheFirstItem) {
 
     // A star design afterwards leaves the branch list as it was, hidden.
     w->hide();
-    SetStar(2);
+    SetStar(2, 10.0, 1.0);
     Calculate();
     EncodeEntryIndexes();
     Open();
@@ -199,10 +200,11 @@ struct EntryCase {
 };
 
 TEST_F(ResultsWindow, StarCellsShowTheirSignalsEntries) {
-    SetStar(3);
-    SetChannel(0, 626.0, false, {471.25, 223.25, 0.0, 175.25});
+    SetStar(3, 10.0, 1.0);
+    SetMultiplex(0, 626.0, 80.0, {471.25, 223.25, 0.0, 175.25});
     SetChannel(1, 474.0);
-    SetChannel(3, 543.25, true);
+    SetChannel(3, 543.25);
+    SetAnalogue(3);
     SetFm(60.0);
     Calculate();
     ASSERT_EQ(OutletAttenuations.size(), 18u);
@@ -234,8 +236,8 @@ TEST_F(ResultsWindow, StarCellsShowTheirSignalsEntries) {
 }
 
 TEST_F(ResultsWindow, BranchCellsShowTheChosenBranchOfEachPass) {
-    SetBranches({4, 2, 3});
-    SetChannel(0, 626.0, false, {471.25, 0.0, 223.25});
+    SetBranches({4, 2, 3}, 3.0);
+    SetMultiplex(0, 626.0, 80.0, {471.25, 0.0, 223.25});
     SetChannel(1, 474.0);
     SetChannel(2, 482.0);
     SetFm(60.0);
@@ -280,11 +282,13 @@ struct Verdict {
 constexpr Verdict kDvbt{true, false}, kLow{false, false}, kHigh{false, true}, kFm{true, true};
 
 TEST_F(ResultsWindow, EachSignalIsJudgedInTheClassTheResultPageGivesIt) {
-    SetStar(2);
+    SetStar(2, 10.0, 1.0);
     SetChannel(0, 474.0);
-    SetChannel(1, 175.25, true);
-    SetChannel(2, 543.25, true);
-    SetChannel(3, 626.0, false, {471.25, 175.25});
+    SetChannel(1, 175.25);
+    SetAnalogue(1);
+    SetChannel(2, 543.25);
+    SetAnalogue(2);
+    SetMultiplex(3, 626.0, 80.0, {471.25, 175.25});
     SetFm(60.0);
     Calculate();
     FillTables(OutletAttenuations.size(), 81.0, 44.0);
@@ -312,7 +316,7 @@ TEST_F(ResultsWindow, EachSignalIsJudgedInTheClassTheResultPageGivesIt) {
 }
 
 TEST_F(ResultsWindow, LowOutletLevelsAreShownAsTheirOwnValues) {
-    SetStar(3);
+    SetStar(3, 10.0, 1.0);
     SetChannel(0, 474.0);
     SetChannel(1, 482.0);
     Calculate();
@@ -335,10 +339,10 @@ TEST_F(ResultsWindow, LowOutletLevelsAreShownAsTheirOwnValues) {
 }
 
 TEST_F(ResultsWindow, NothingOfAnEarlierSignalStaysInSight) {
-    SetBranches({4, 2});
-    SetChannel(0, 626.0, false, {471.25, 223.25, 175.25});
+    SetBranches({4, 2}, 3.0);
+    SetMultiplex(0, 626.0, 80.0, {471.25, 223.25, 175.25});
     SetChannel(1, 474.0);
-    SetChannel(2, 490.0, false, {0.0});
+    SetMultiplex(2, 490.0, 80.0, {0.0});
     Calculate();
     EncodeEntryIndexes();
     Open();
@@ -361,7 +365,7 @@ TEST_F(ResultsWindow, NothingOfAnEarlierSignalStaysInSight) {
 }
 
 TEST_F(ResultsWindow, AnEmptyChannelListShowsAnEmptyTable) {
-    SetStar(2);
+    SetStar(2, 10.0, 1.0);
     SetChannel(0, 474.0);
     Calculate();
     EncodeEntryIndexes();
@@ -379,7 +383,7 @@ TEST_F(ResultsWindow, AnEmptyChannelListShowsAnEmptyTable) {
 }
 
 TEST_F(ResultsWindow, OpeningADesignThatNoLongerMatchesShowsTheRangeErrorOnce) {
-    SetBranches({3, 3});
+    SetBranches({3, 3}, 3.0);
     SetChannel(0, 474.0);
     Calculate();
     EncodeEntryIndexes();
@@ -397,7 +401,7 @@ TEST_F(ResultsWindow, OpeningADesignThatNoLongerMatchesShowsTheRangeErrorOnce) {
 }
 
 TEST_F(ResultsWindow, ARangeErrorInTheListKeepsTheRowsWrittenBeforeIt) {
-    SetStar(4);
+    SetStar(4, 10.0, 1.0);
     SetChannel(0, 474.0);
     SetChannel(1, 482.0);
     Calculate();
