@@ -3,6 +3,12 @@
 // and which wizard fields the catalogue serves.
 #include <QString>
 
+#include <vector>
+
+namespace vcl {
+class TEdit;
+}
+
 enum ComponentCategory {
     ccCoaxialCable = 1,
     ccCable = ccCoaxialCable,
@@ -28,6 +34,29 @@ extern QString CatalogueRowCells[9];
 QString CategoryTag(int category);
 // The category that serves a wizard field group (CatalogueTargetCode 1..29), 0 for none.
 int TargetCategory(int target);
+
+// A wizard field group the catalogue serves, as the frame that holds it registers it.
+struct CatalogueTargetFields {
+    // In the order "Vložit" fills them: a cable's attenuation; an outlet's or a
+    // splitter's through loss, then its tap loss; an amplifier's gain, noise figure,
+    // maximum output level and control range; a preamplifier's noise figure, then its
+    // gain; a converter's gain, then its maximum output level.
+    std::vector<vcl::TEdit*> fields;
+    // The type that fits the group now; none where null or empty.
+    QString (*type)() = nullptr;
+};
+
+constexpr int CatalogueTargetCount = 29;
+// By CatalogueTargetCode 1..29 (entry 0 serves nothing): set by the frames when
+// they are built, emptied when they go.
+extern CatalogueTargetFields CatalogueTargets[CatalogueTargetCount + 1];
+
+// An insert button: CatalogueInsertMode := 1, CatalogueTarget := target, then
+// OpenCatalogueForInsert.
+void CatalogueInsert(int target);
+// A save button: CatalogueInsertMode := 0, CatalogueSaveFromWizard := 1,
+// CatalogueCategory, CatalogueTarget, then the catalogue window shown modally.
+void CatalogueSave(int category, int target);
 
 // Opens the catalogue restricted to the category of CatalogueTarget, for "Vložit".
 void OpenCatalogueForInsert();

@@ -189,12 +189,6 @@ const QCollator& CzechCollator() {
 
 }  // namespace
 
-int CompareGridRows(int a, int b) {
-    const vcl::TStringGrid* grid = Form10->StringGrid1;
-    return CzechCollator().compare(grid->Cell(CatalogueSortColumn, a),
-                                   grid->Cell(CatalogueSortColumn, b));
-}
-
 void SwapGridRows(int a, int b) { Form10->StringGrid1->SwapRows(a, b); }
 
 // The order of repeated passes that exchange neighbours until none is out of

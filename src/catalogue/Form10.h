@@ -69,8 +69,6 @@ void FillCatalogueGrid();
 // Sorts the grid's data rows on CatalogueSortColumn: ascending, Czech collation
 // without regard to case, equal texts keeping their order.
 void SortCatalogueGrid();
-// Below zero, zero or above: row a's cell in CatalogueSortColumn against row b's.
-int CompareGridRows(int a, int b);
 void SwapGridRows(int a, int b);
 // Removes the record of the selected row, saves, loads and shows the view again.
 void DeleteSelectedComponent();

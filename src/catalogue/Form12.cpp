@@ -28,23 +28,23 @@ struct EditorLayout {
     const char* unit5;
     const char* label6;  // nullptr: hidden
     bool edit6;          // Edit6 and Label12 shown
-    int comboTop;        // 0: the type list hidden
+    bool typeList;       // ComboBox1 shown
     const char* label7;  // nullptr: Label7 and Edit7 hidden
     const char* label8;
 };
 
 const EditorLayout& LayoutOf(int category) {
     static const EditorLayout layouts[6] = {
-        {"Útlum:", "[dB]", "Poznámka:", "", nullptr, "", nullptr, false, 0, nullptr, ""},
-        {" Průchozí útlum:", "[dB]", " Vazební útlum:", "[dB]", "Poznámka:", "", "Typ:", false, 144,
-         nullptr, ""},
+        {"Útlum:", "[dB]", "Poznámka:", "", nullptr, "", nullptr, false, false, nullptr, ""},
+        {" Průchozí útlum:", "[dB]", " Vazební útlum:", "[dB]", "Poznámka:", "", "Typ:", false,
+         true, nullptr, ""},
         {"Průchozí útlum:", "[dB]", "Vazební útlum:", "[dB]", "Poznámka:", "",
-         "Typ zásuvky:", false, 144, nullptr, ""},
-        {"Zesílení:", "[dB]", "Šum:", "[dB]", "Poznámka:", "", nullptr, false, 0, nullptr, ""},
+         "Typ zásuvky:", false, true, nullptr, ""},
+        {"Zesílení:", "[dB]", "Šum:", "[dB]", "Poznámka:", "", nullptr, false, false, nullptr, ""},
         {"Zesílení:", "[dB]", "Rozsah regulace:", "[dB]", "Šum:", "[dB]",
-         "Max. výst. úroveň:", true, 200, "Poznámka:", "Typ zesilovače:"},
-        {"Zesílení:", "[dB]", "Max. výst. úroveň:", "[dBuV]", "Poznámka:", "", nullptr, false, 0,
-         nullptr, ""},
+         "Max. výst. úroveň:", true, true, "Poznámka:", "Typ zesilovače:"},
+        {"Zesílení:", "[dB]", "Max. výst. úroveň:", "[dBuV]", "Poznámka:", "", nullptr, false,
+         false, nullptr, ""},
     };
     return layouts[category - 1];
 }
@@ -96,9 +96,9 @@ void TForm12::LayOut(int category) {
     for (const QString& type : TypeTexts(category))
         ComboBox1->AddItem(type);
     ComboBox1->SetItemIndex(-1);
-    vcl::SetVisible(ComboBox1, l.comboTop != 0);
-    if (l.comboTop != 0)
-        ComboBox1->move(232, l.comboTop);
+    vcl::SetVisible(ComboBox1, l.typeList);
+    if (l.typeList)
+        PlaceTypeList(category);
     vcl::SetVisible(Label7, l.label7 != nullptr);
     vcl::SetVisible(Edit7, l.label7 != nullptr);
     Label7->SetCaption(l.label7 ? l.label7 : "");

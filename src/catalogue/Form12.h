@@ -44,6 +44,7 @@ private:
     void BindHandlers();
     void ClearFields();
     void LayOut(int category);
+    void PlaceTypeList(int category);
     void FillFromSelectedRow(int category);
 };
 

@@ -18,11 +18,54 @@ enum {
     ctSplitter1 = 5,
     ctSplitter2 = 6,
 };
+
+// The splitter type that fits target 5 or 6 on the chosen topology and branch
+// count; empty where none is laid down.
+QString SplitterType(int target) {
+    const bool vertical = Form1->Frame11->VerticalButton->Checked();
+    const bool horizontal = Form1->Frame11->HorizontalButton->Checked();
+    const int index = Form1->Frame21->PocetVetviCB->ItemIndex();
+    if (index < 0)
+        return QString();
+    const int branches = index + 1;
+    if (target == ctSplitter1) {
+        if (vertical && branches >= 2)
+            return "Dvojnásobný";
+        if (horizontal && branches == 3)
+            return "Trojnásobný";
+        if (horizontal && branches >= 2)
+            return "Dvojnásobný";
+    } else if (target == ctSplitter2) {
+        if (vertical && branches >= 3)
+            return "Odbočovač";
+        if (horizontal && branches >= 4)
+            return "Trojnásobný";
+    }
+    return QString();
+}
+
 }  // namespace
 
 TFrame3::TFrame3(QWidget* parent) : vcl::TFrame(parent) {
     CreateComponents();
     BindHandlers();
+    RegisterCatalogueTargets();
+}
+
+TFrame3::~TFrame3() {
+    for (int target = ctDistributionCable; target <= ctSplitter2; ++target)
+        CatalogueTargets[target] = {};
+}
+
+void TFrame3::RegisterCatalogueTargets() {
+    CatalogueTargets[ctDistributionCable] = {{Kabel1Text}};
+    CatalogueTargets[ctAntennaCable] = {{Kabel2Text}};
+    CatalogueTargets[ctTerminalOutlet] = {{KoncovaUtlumText}, [] { return QString("Koncová"); }};
+    CatalogueTargets[ctThroughOutlet] = {{PrubeznaPruchoziText, PrubeznaVazebniText},
+                                         [] { return QString("Průchozí"); }};
+    CatalogueTargets[ctSplitter1] = {{Param1Text}, [] { return SplitterType(ctSplitter1); }};
+    CatalogueTargets[ctSplitter2] = {{Param2aText, Param2bText},
+                                     [] { return SplitterType(ctSplitter2); }};
 }
 
 void TFrame3::BindHandlers() {
@@ -84,24 +127,22 @@ void TFrame3::VyberVetveCBChange() { ShowFirstOutletDistanceField(); }
 
 void TFrame3::SpeedButton1Click() { CatalogueInsert(ctDistributionCable); }
 void TFrame3::SpeedButton2Click() { CatalogueSave(ccCable, ctDistributionCable); }
-void TFrame3::SpeedButton3Click() { CatalogueClear({Kabel1Text}); }
+void TFrame3::SpeedButton3Click() { CatalogueClear(ctDistributionCable); }
 void TFrame3::SpeedButton4Click() { CatalogueInsert(ctAntennaCable); }
 void TFrame3::SpeedButton5Click() { CatalogueSave(ccCable, ctAntennaCable); }
-void TFrame3::SpeedButton6Click() { CatalogueClear({Kabel2Text}); }
+void TFrame3::SpeedButton6Click() { CatalogueClear(ctAntennaCable); }
 void TFrame3::TlacitkoVlozKoncovaClick() { CatalogueInsert(ctTerminalOutlet); }
 void TFrame3::TlacitkoUlozKoncovaClick() { CatalogueSave(ccOutlet, ctTerminalOutlet); }
-void TFrame3::TlacitkoOdstranKoncovaClick() { CatalogueClear({KoncovaUtlumText}); }
+void TFrame3::TlacitkoOdstranKoncovaClick() { CatalogueClear(ctTerminalOutlet); }
 void TFrame3::TlacitkoVlozPruchoziClick() { CatalogueInsert(ctThroughOutlet); }
 void TFrame3::TlacitkoUlozPruchoziClick() { CatalogueSave(ccOutlet, ctThroughOutlet); }
-void TFrame3::TlacitkoOdstranPruchoziClick() {
-    CatalogueClear({PrubeznaPruchoziText, PrubeznaVazebniText});
-}
+void TFrame3::TlacitkoOdstranPruchoziClick() { CatalogueClear(ctThroughOutlet); }
 void TFrame3::TlacitkoVlozParam1Click() { CatalogueInsert(ctSplitter1); }
 void TFrame3::TlacitkoUlozParam1Click() { CatalogueSave(ccSplitter, ctSplitter1); }
-void TFrame3::TlacitkoOdstranParam1Click() { CatalogueClear({Param1Text}); }
+void TFrame3::TlacitkoOdstranParam1Click() { CatalogueClear(ctSplitter1); }
 void TFrame3::TlacitkoVlozParam2Click() { CatalogueInsert(ctSplitter2); }
 void TFrame3::TlacitkoUlozParam2Click() { CatalogueSave(ccSplitter, ctSplitter2); }
-void TFrame3::TlacitkoOdstranParam2Click() { CatalogueClear({Param2aText, Param2bText}); }
+void TFrame3::TlacitkoOdstranParam2Click() { CatalogueClear(ctSplitter2); }
 
 void TFrame3::ResetControls() {
     VzdalenostodHSkRText->SetText(QString());

@@ -9,6 +9,7 @@ class TFrame3 : public vcl::TFrame {
 
 public:
     explicit TFrame3(QWidget* parent);
+    ~TFrame3() override;
 
     // "Vzdálenosti"
     vcl::TGroupBox* Ramec1;
@@ -115,6 +116,7 @@ public:
 private:
     void CreateComponents();
     void BindHandlers();
+    void RegisterCatalogueTargets();
 };
 
 // Shows the one splitter-to-outlet distance edit of the branch chosen in VyberVetveCB.

@@ -5,9 +5,39 @@
 #include "pages/CatalogueButtons.h"
 #include "pages/Frame4.h"
 
+namespace {
+
+// The TV amplifier's type by the head-end type.
+QString TvAmplifierType() {
+    const TFrame5* p = Form1->Frame51;
+    if (p->RB1->Checked())
+        return "Kanálový-TV";
+    if (p->RB2->Checked())
+        return "Širokopásmový";
+    if (p->RB3->Checked())
+        return "Domovní";
+    return QString();
+}
+
+}  // namespace
+
 TFrame5::TFrame5(QWidget* parent) : vcl::TFrame(parent) {
     CreateComponents();
     BindHandlers();
+    RegisterCatalogueTargets();
+}
+
+TFrame5::~TFrame5() {
+    CatalogueTargets[TvAmplifierCatalogueCode] = {};
+    CatalogueTargets[FmAmplifierCatalogueCode] = {};
+}
+
+void TFrame5::RegisterCatalogueTargets() {
+    CatalogueTargets[TvAmplifierCatalogueCode] = {
+        {ZesileniText, SumoveCisloText, MaxUrovenText, RegulaceText}, TvAmplifierType};
+    CatalogueTargets[FmAmplifierCatalogueCode] = {
+        {ZesileniVKVText, SumoveCisloVKVText, MaxUrovenVKVText, RegulaceVKVText},
+        [] { return QString("Kanálový-VKV"); }};
 }
 
 void TFrame5::BindHandlers() {
@@ -81,15 +111,11 @@ void TFrame5::CheckBox2Click() {
 
 void TFrame5::SpeedButton1Click() { CatalogueInsert(TvAmplifierCatalogueCode); }
 void TFrame5::SpeedButton5Click() { CatalogueSave(ccAmplifier, TvAmplifierCatalogueCode); }
-void TFrame5::SpeedButton4Click() {
-    CatalogueClear({ZesileniText, SumoveCisloText, MaxUrovenText, RegulaceText});
-}
+void TFrame5::SpeedButton4Click() { CatalogueClear(TvAmplifierCatalogueCode); }
 
 void TFrame5::SpeedButton10Click() { CatalogueInsert(FmAmplifierCatalogueCode); }
 void TFrame5::SpeedButton11Click() { CatalogueSave(ccAmplifier, FmAmplifierCatalogueCode); }
-void TFrame5::SpeedButton12Click() {
-    CatalogueClear({ZesileniVKVText, SumoveCisloVKVText, MaxUrovenVKVText, RegulaceVKVText});
-}
+void TFrame5::SpeedButton12Click() { CatalogueClear(FmAmplifierCatalogueCode); }
 
 void TFrame5::ResetControls() {
     RB1->SetChecked(true);

@@ -9,6 +9,7 @@ class TFrame5 : public vcl::TFrame {
 
 public:
     explicit TFrame5(QWidget* parent);
+    ~TFrame5() override;
 
     static constexpr int TvAmplifierCatalogueCode = 7;
     static constexpr int FmAmplifierCatalogueCode = 8;
@@ -91,5 +92,6 @@ public:
 private:
     void CreateComponents();
     void BindHandlers();
+    void RegisterCatalogueTargets();
     void SetCombinerLossShown(bool shown);
 };

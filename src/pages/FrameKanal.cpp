@@ -14,6 +14,19 @@ constexpr int kLowerTop = 385;
 TFrameKanal::TFrameKanal(QWidget* parent, int number) : vcl::TFrame(parent), Number(number) {
     CreateComponents();
     BindHandlers();
+    RegisterCatalogueTargets();
+}
+
+TFrameKanal::~TFrameKanal() {
+    CatalogueTargets[ConverterCatalogueCode()] = {};
+    CatalogueTargets[PreamplifierCatalogueCode()] = {};
+}
+
+void TFrameKanal::RegisterCatalogueTargets() {
+    CatalogueTargets[ConverterCatalogueCode()] = {
+        {KanalKonverzeZesileniText, KanalKonverzeMaxUrovenText}};
+    CatalogueTargets[PreamplifierCatalogueCode()] = {
+        {KanalPredzesilovacSumCisloText, KanalPredzesilovacZesileniText}};
 }
 
 void TFrameKanal::BindHandlers() {
@@ -93,17 +106,13 @@ void TFrameKanal::RadioButton4Click() {
 
 void TFrameKanal::SpeedButton1Click() { CatalogueInsert(ConverterCatalogueCode()); }
 void TFrameKanal::SpeedButton5Click() { CatalogueSave(ccConverter, ConverterCatalogueCode()); }
-void TFrameKanal::SpeedButton6Click() {
-    CatalogueClear({KanalKonverzeZesileniText, KanalKonverzeMaxUrovenText});
-}
+void TFrameKanal::SpeedButton6Click() { CatalogueClear(ConverterCatalogueCode()); }
 
 void TFrameKanal::SpeedButton2Click() { CatalogueInsert(PreamplifierCatalogueCode()); }
 void TFrameKanal::SpeedButton3Click() {
     CatalogueSave(ccPreamplifier, PreamplifierCatalogueCode());
 }
-void TFrameKanal::SpeedButton4Click() {
-    CatalogueClear({KanalPredzesilovacSumCisloText, KanalPredzesilovacZesileniText});
-}
+void TFrameKanal::SpeedButton4Click() { CatalogueClear(PreamplifierCatalogueCode()); }
 
 void TFrameKanal::UpdateChannelFrameLayout() {
     const bool preamp = CheckBox1->Checked();

@@ -23,6 +23,7 @@ class TFrameKanal : public vcl::TFrame {
 
 public:
     TFrameKanal(QWidget* parent, int number);
+    ~TFrameKanal() override;
 
     const int Number;  // 1..10
 
@@ -128,5 +129,6 @@ private:
     void CreatePreamplifierGroup();
     void CreateDemultiplexerGroup();
     void BindHandlers();
+    void RegisterCatalogueTargets();
     QString Numbered(const char* prefix, const char* suffix) const;
 };

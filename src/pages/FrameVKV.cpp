@@ -12,6 +12,14 @@ TFrameVKV::TFrameVKV(QWidget* parent) : vcl::TFrame(parent) {
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     for (vcl::TEdit* edit : Edits())
         vcl::SetNumericFilter(edit);
+    RegisterCatalogueTargets();
+}
+
+TFrameVKV::~TFrameVKV() { CatalogueTargets[PreamplifierCatalogueCode] = {}; }
+
+void TFrameVKV::RegisterCatalogueTargets() {
+    CatalogueTargets[PreamplifierCatalogueCode] = {
+        {VKVPredzesilovacSumCisloText, VKVPredzesilovacZesileniText}};
 }
 
 std::array<vcl::TEdit*, 4> TFrameVKV::Edits() const {
@@ -23,9 +31,7 @@ void TFrameVKV::CheckBox1Click() { FrameVKVGB3->setVisible(CheckBox1->Checked())
 
 void TFrameVKV::SpeedButton2Click() { CatalogueInsert(PreamplifierCatalogueCode); }
 void TFrameVKV::SpeedButton3Click() { CatalogueSave(ccPreamplifier, PreamplifierCatalogueCode); }
-void TFrameVKV::SpeedButton4Click() {
-    CatalogueClear({VKVPredzesilovacSumCisloText, VKVPredzesilovacZesileniText});
-}
+void TFrameVKV::SpeedButton4Click() { CatalogueClear(PreamplifierCatalogueCode); }
 
 bool TFrameVKV::LevelInUse() const {
     try {

@@ -10,6 +10,7 @@ class TFrameVKV : public vcl::TFrame {
 
 public:
     explicit TFrameVKV(QWidget* parent);
+    ~TFrameVKV() override;
 
     static constexpr int PreamplifierCatalogueCode = 29;
 
@@ -53,4 +54,5 @@ public:
 
 private:
     void CreateComponents();
+    void RegisterCatalogueTargets();
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 namespace vcl {
 
@@ -36,6 +37,14 @@ void InitialiseLookAndFeel() {
     // Setting the same sheet again would still re-polish every widget.
     if (qApp->styleSheet() != ApplicationStyleSheet())
         qApp->setStyleSheet(ApplicationStyleSheet());
+}
+
+void SetBorderIcons(QWidget* window, bool minimise) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
 }
 
 }  // namespace vcl

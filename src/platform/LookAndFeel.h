@@ -3,6 +3,7 @@
 // group boxes, for the whole application.
 
 class QString;
+class QWidget;
 
 namespace vcl {
 
@@ -10,5 +11,8 @@ namespace vcl {
 void InitialiseLookAndFeel();
 // The style sheet that InitialiseLookAndFeel sets.
 const QString& ApplicationStyleSheet();
+// A window's border icons: the system menu with its close box, a minimise box
+// where asked, never a maximise box.
+void SetBorderIcons(QWidget* window, bool minimise);
 
 }  // namespace vcl

@@ -31,9 +31,7 @@ void TForm10::CreateComponents() {
     StringGrid1 = Make<TStringGrid>(this, "StringGrid1", 112, 16, 787, 449);
     Button15 = MakeButton(this, "Button15", 832, 472, "Storno");
     Label1 = layout::MakeLabel(this, "Label1", 120, 472, QString());
-    QFont title = Label1->font();
-    title.setPixelSize(19);
-    Label1->setFont(title);
+    layout::SetFontPixelSize(Label1, 19);
     Label1->SetCaption(QString());
     GroupBox3 = layout::MakeGroup(this, "GroupBox3", 8, 352, 93, 113, "Řazení");
     Label2 = layout::MakeLabel(GroupBox3, "Label2", 8, 24, "Seřadit dle:");

@@ -1,6 +1,7 @@
 #include "chart/Form11.h"
 
 #include "platform/Chart.h"
+#include "platform/LookAndFeel.h"
 #include "platform/RadioGroup.h"
 #include "resources/LayoutHelpers.h"
 
@@ -18,9 +19,7 @@ void SetUpChart(TChart* chart) {
 void TForm11::CreateComponents() {
     setObjectName("Form11");
     setWindowTitle("Graf");
-    // A dialog border: a close box, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetBorderIcons(this, false);  // a dialog border
     SetClientSize(870, 552);
     RadioGroup1 = Make<TRadioGroup>(this, "RadioGroup1", 8, 456, 185, 89);
     RadioGroup1->setTitle("Vyberte typ zobrazení grafu:");
@@ -38,9 +37,7 @@ void TForm11::CreateComponents() {
     Label2 = layout::MakeLabel(this, "Label2", 440, 464, "Vyberte větev pro zobrazení hodnot:");
     Label2->hide();
     Label3 = Make<TLabel>(this, "Label3", 8, 16, 849, 25);
-    QFont heading = Label3->font();
-    heading.setPixelSize(21);
-    Label3->setFont(heading);
+    layout::SetFontPixelSize(Label3, 21);
     Label3->SetAutoSize(false);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->SetCaption("Změna úrovně signálu při průchodu rozvodem");

@@ -1,3 +1,4 @@
+#include "catalogue/CatalogueState.h"
 #include "catalogue/Form12.h"
 #include "resources/LayoutHelpers.h"
 
@@ -30,4 +31,10 @@ void TForm12::CreateComponents() {
     Label10 = MakeLabel(this, "Label10", 352, 96, QString());
     Label11 = MakeLabel(this, "Label11", 184, 152, QString());
     Label12 = MakeLabel(this, "Label12", 352, 152, QString());
+}
+
+// The type list takes Edit6's place; in the amplifiers' layout, which shows Edit6,
+// it stands beside Edit7.
+void TForm12::PlaceTypeList(int category) {
+    vcl::SetTop(ComboBox1, category == ccAmplifier ? 200 : 144);
 }

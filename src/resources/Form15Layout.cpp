@@ -2,6 +2,7 @@
 
 #include "results/Frame29.h"
 #include "results/Frame30.h"
+#include "platform/LookAndFeel.h"
 #include "resources/LayoutHelpers.h"
 
 using namespace vcl;
@@ -10,10 +11,7 @@ using namespace layout;
 void TForm15::CreateComponents() {
     setObjectName("Form15");
     setWindowTitle("Výsledky");
-    // System menu and minimise only: no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetBorderIcons(this, true);  // system menu and minimise only
     SetOuterSize(899, 295);
     Label1 = MakeLabel(this, "Label1", 8, 0, "Vyberte rozváděný kanál:");
     ComboBox1 = MakeList(this, "ComboBox1", 8, 16, 185);

@@ -25,6 +25,13 @@ inline vcl::TLabel* MakeFontLabel(QWidget* parent, const QString& name, int left
     return l;
 }
 
+// Gives a control its font at another pixel size.
+inline void SetFontPixelSize(QWidget* w, int pixelSize) {
+    QFont font = w->font();
+    font.setPixelSize(pixelSize);
+    w->setFont(font);
+}
+
 // A label in the bold of its parent's font.
 inline vcl::TLabel* MakeBoldLabel(QWidget* parent, const QString& name, int left, int top,
                                   const QString& caption) {

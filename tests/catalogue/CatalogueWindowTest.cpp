@@ -3,7 +3,8 @@
 #include "CatalogueFixture.h"
 
 #include "WizardDriver.h"
-#include "pages/CatalogueButtons.h"
+
+#include <set>
 
 namespace {
 
@@ -397,6 +398,34 @@ TEST_F(CatalogueTest, InsertCopiesNothingFromAViewOfAnotherCategory) {
     CatalogueSave(5, 7);
     EXPECT_EQ(p4->ZesileniText->Text(), "28");
     EXPECT_EQ(ComponentCount, 12);
+}
+
+// The frames register the fields of every target while they exist, each field for
+// one target only, and take them back when they go.
+TEST_F(CatalogueTest, EachTargetHasItsOwnFieldsWhileThePagesExist) {
+    // One field for the cables, the terminal outlet and the first splitter group,
+    // four for the amplifiers, two for the others.
+    auto count = [](int t) -> std::size_t {
+        if (t == 1 || t == 2 || t == 3 || t == 5)
+            return 1;
+        return t == 7 || t == 8 ? 4 : 2;
+    };
+    std::set<vcl::TEdit*> seen;
+    for (int t = 1; t <= CatalogueTargetCount; ++t) {
+        SCOPED_TRACE("target " + std::to_string(t));
+        EXPECT_EQ(CatalogueTargets[t].fields.size(), count(t));
+        for (vcl::TEdit* field : CatalogueTargets[t].fields) {
+            EXPECT_TRUE(Form1->isAncestorOf(field));
+            EXPECT_TRUE(seen.insert(field).second) << field->objectName().toStdString();
+        }
+        EXPECT_EQ(CatalogueTargets[t].type != nullptr, t >= 3 && t <= 8);
+    }
+    EXPECT_TRUE(CatalogueTargets[0].fields.empty());
+    DestroyApplicationWindows();
+    for (const CatalogueTargetFields& target : CatalogueTargets) {
+        EXPECT_TRUE(target.fields.empty());
+        EXPECT_EQ(target.type, nullptr);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // wizard's fields, an edit after a sort, and its key filters.
 #include "CatalogueFixture.h"
 
-#include "pages/CatalogueButtons.h"
 #include "pages/Frame3.h"
 #include "pages/Frame4.h"
 #include "pages/Frame5.h"
