@@ -5,17 +5,15 @@
 #include "designfile/DesignFile.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
-#include "pages/Frame3.h"
 #include "pages/Frame4.h"
-#include "pages/Frame5.h"
 #include "pages/FrameKanal.h"
-#include "pages/FrameVKV.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "wizard/StepFields.h"
 
 #include <QSet>
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace designfile {
 namespace {
@@ -34,20 +32,6 @@ using EditSet = QSet<const vcl::TEdit*>;
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
-
-// The branch count that line 1's index selects; 0 (or the list's limit) outside it.
-int BranchCountOf(const QStringList& lines) {
-    return std::clamp(WholeNumber(lines[kBranchCountLine]), -1, 25) + 1;
-}
-
-// A number as "Další >" will read it; a text that is no number counts as 0 here.
-double LineValue(const QString& line) {
-    try {
-        return vcl::StrToFloat(line);
-    } catch (const vcl::EConvertError&) {
-        return 0.0;
-    }
-}
 
 void CheckTopology(int code) {
     const TFrame1* page = Form1->Frame11;
@@ -90,139 +74,52 @@ void ApplyOutletCounts(const QStringList& lines) {
     }
 }
 
-// The fields of page 1 that "Další >" reads after an opening, which takes every
-// distance one by one and every branch's own outlet count.
-void AddBranchesPageFields(const QStringList& lines, int code, EditSet& used) {
-    const int n = BranchCountOf(lines);
-    const TFrame2* page = Form1->Frame21;
-    if (code == kStarCode) {
-        for (int s = 0; s < std::clamp(n, 0, 25); ++s)
-            used << page->Frame91->StarEdit[s];
-        return;
-    }
-    if (!InRange(n, 1, 10))
-        return;
-    int counts[10];
-    for (int b = 0; b < n; ++b) {
-        counts[b] = WholeNumber(lines[kOutletCountLine + b]);
-        if (!InRange(counts[b], 1, 10))
-            return;  // that list has no selection: the page's reading ends there
-    }
-    for (int b = 0; b < n; ++b)
-        for (int j = 0; j < counts[b] - 1; ++j)
-            used << page->Frame71->VetevText[b][j];
-}
-
-bool SomeBranchHasSeveralOutlets(const QStringList& lines) {
-    for (int b = 0; b < 10; ++b)
-        if (InRange(WholeNumber(lines[kOutletCountLine + b]), 2, 10))
-            return true;
-    return false;
-}
-
-void AddBranchedNetworkFields(const QStringList& lines, int code, int n, EditSet& used) {
-    const TFrame3* p = Form1->Frame31;
-    if (SomeBranchHasSeveralOutlets(lines))
-        used << p->PrubeznaPruchoziText << p->PrubeznaVazebniText;
-    used << p->VzdalenostodHSkRText;
-    if (n >= 2)
-        for (int b = 0; b < std::min(n, 10); ++b)
-            used << p->VzdalenostodRkUZText[b];
-    if (n >= 2 && (code != 2 || n == 2 || n == 3 || n == 4 || n == 6 || n == 8 || n == 10))
-        used << p->Param1Text;
-    if (code == 2 && n >= 4)
-        used << p->Param2aText << p->VzdalenostodRkRText;
-    if (code == 1 && n >= 3)
-        used << p->Param2aText << p->Param2bText << p->VzdalenostodRkRText;
-    if (code == 3 && (n == 5 || n == 6 || n == 7 || n == 9 || n == 10))
-        used << p->Param2aText;
-    if (code == 3 && n >= 3)
-        used << p->VzdalenostodRkRText;
-}
-
-void AddNetworkPageFields(const QStringList& lines, int code, EditSet& used) {
-    const TFrame3* p = Form1->Frame31;
-    const int n = BranchCountOf(lines);
-    used << p->Kabel1Text << p->KoncovaUtlumText;
-    if (p->CheckBox1->Checked())
-        used << p->Kabel2Text;
-    if (code == kStarCode) {
-        if (n >= 2)
-            used << p->Param1Text;
-        return;
-    }
-    AddBranchedNetworkFields(lines, code, n, used);
-}
-
-void AddChannelsPageFields(const QStringList& lines, int tail, EditSet& used) {
-    for (int k = 0; k < 10; ++k) {
-        const TFrameKanal* f = Form1->Frame41->FrameKanal[k];
-        if (LeadingNumberNonZero(lines[tail + 9 * k])) {
-            used << f->KanalUrovenText << f->KanalKabelAkHSText;
-            if (f->CheckBox2->Checked() && f->RadioButton1->Checked())
-                used << f->KanalKonverzeNosnaNeboKanalText << f->KanalKonverzeZesileniText
-                     << f->KanalKonverzeMaxUrovenText;
-        }
-        if (f->CheckBox1->Checked())
-            used << f->KanalPredzesilovacZesileniText << f->KanalPredzesilovacSumCisloText;
-        if (f->RadioButton2->Checked())
-            used << f->Edit1;
-    }
-    const TFrameVKV* fm = Form1->Frame41->FrameVKV1;
-    if (!LeadingNumberNonZero(lines[tail + 90]))
-        return;  // no FM band: none of its fields is read
-    used << fm->VKVKabelAkHSText;
-    if (fm->CheckBox1->Checked())
-        used << fm->VKVPredzesilovacZesileniText << fm->VKVPredzesilovacSumCisloText;
-}
-
-void AddAmplifierPageFields(const QStringList& lines, int tail, EditSet& used) {
-    const TFrame5* p = Form1->Frame51;
-    const auto& frames = Form1->Frame41->FrameKanal;
-    // Leaving page 3 forces the wideband amplifier for converted multiplexes.
-    const bool converted = std::any_of(frames.begin(), frames.end(), [](const TFrameKanal* f) {
-        return f->RadioButton2->Checked();
-    });
-    const bool selective = !converted && p->RB1->Checked();
-    const bool wideband = converted || p->RB2->Checked();
-    used << p->ZesileniText << p->SumoveCisloText << p->MaxUrovenText;
-    if (!p->CheckBox1->Checked())
-        used << p->RegulaceText;
-    if (selective || wideband)
-        used << p->SlucovaciUtlumText;
-    if (selective && LineValue(lines[tail + 90]) > 1.0) {
-        used << p->ZesileniVKVText << p->SumoveCisloVKVText << p->MaxUrovenVKVText;
-        if (!p->CheckBox2->Checked())
-            used << p->RegulaceVKVText;
-    }
-}
-
-// The fields that the opened design needs filled, judged by the file's own topology,
-// counts and values and by the flags already applied.
-EditSet FieldsTheDesignReads(const QStringList& lines, int code) {
-    const int tail = code == kStarCode ? kStarTailLine : kBranchedTailLine;
+// The fields "Další >" reads of the opened design, as each step names them for the
+// controls and values the file has set, and for what the steps before set up.
+EditSet FieldsTheDesignReads() {
+    using namespace wizard;
+    const PageFields pages[] = {BranchesPageFields(OpenedDesignModes()),
+                                NetworkPageFields(ChosenBranchCount()), ChannelsPageFields(),
+                                AmplifierPageFields(HeadEndAfterChannelsPage())};
     EditSet used;
-    AddBranchesPageFields(lines, code, used);
-    AddNetworkPageFields(lines, code, used);
-    AddChannelsPageFields(lines, tail, used);
-    AddAmplifierPageFields(lines, tail, used);
+    for (const PageFields& page : pages)
+        for (const vcl::TEdit* edit : EditsOf(page))
+            used << edit;
     return used;
 }
 
+// The lines from first on, each with the edit it fills; a line no edit shows is left out.
+void AddEditLines(const QStringList& lines, int first, const std::vector<RealField>& fields,
+                  std::vector<std::pair<QString, vcl::TEdit*>>& editLines) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].edit)
+            editLines.emplace_back(lines[first + int(i)], fields[i].edit);
+}
+
+std::vector<std::pair<QString, vcl::TEdit*>> EditLinesOf(const QStringList& lines, int code) {
+    std::vector<std::pair<QString, vcl::TEdit*>> editLines;
+    if (code == kStarCode) {
+        AddEditLines(lines, kOutletCountLine, StarFields(), editLines);
+        AddEditLines(lines, kStarTailLine, TailFields(), editLines);
+    } else {
+        AddEditLines(lines, kGapLine, GapFields(), editLines);
+        AddEditLines(lines, kBranchedTailLine, TailFields(), editLines);
+    }
+    return editLines;
+}
+
 // A non-zero line is taken verbatim; a zero line gives "0" where the design reads
-// the field and leaves it empty elsewhere.
-void ApplyReals(const QStringList& lines, int first, const std::vector<RealField>& fields,
-                const EditSet& used) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        vcl::TEdit* edit = fields[i].edit;
-        if (edit == nullptr)
-            continue;
-        const QString& line = lines[first + int(i)];
+// the field and leaves it empty elsewhere. The non-zero lines go first: which
+// channels and which FM band the design has decides which fields are read.
+void ApplyReals(const QStringList& lines, int code) {
+    const std::vector<std::pair<QString, vcl::TEdit*>> editLines = EditLinesOf(lines, code);
+    for (const auto& [line, edit] : editLines)
         if (LeadingNumberNonZero(line))
             edit->SetText(line);
-        else if (used.contains(edit))
+    const EditSet used = FieldsTheDesignReads();
+    for (const auto& [line, edit] : editLines)
+        if (!LeadingNumberNonZero(line) && used.contains(edit))
             edit->SetText("0");
-    }
 }
 
 // The file holds every frequency in MHz.
@@ -269,15 +166,9 @@ void ApplyDesignLines(const QStringList& lines) {
     FillBranchCountList(code);
     Form1->Frame21->PocetVetviCB->SetItemIndex(WholeNumber(lines[kBranchCountLine]));
     ApplyFlags(lines);
-    const EditSet used = FieldsTheDesignReads(lines, code);
-    if (code == kStarCode) {
-        ApplyReals(lines, kOutletCountLine, StarFields(), used);
-        ApplyReals(lines, kStarTailLine, TailFields(), used);
-    } else {
+    if (code != kStarCode)
         ApplyOutletCounts(lines);
-        ApplyReals(lines, kGapLine, GapFields(), used);
-        ApplyReals(lines, kBranchedTailLine, TailFields(), used);
-    }
+    ApplyReals(lines, code);
     OpenedFromFile = 1;
     ShowOpenedGapEdits();
     TakeFrequenciesInMhz();

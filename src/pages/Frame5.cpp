@@ -67,9 +67,11 @@ void TFrame5::SetCombinerLossShown(bool shown) {
     Popis2->setVisible(shown);
 }
 
-bool TFrame5::FmAmplifierInUse() const {
+bool TFrame5::FmAmplifierInUse() const { return FmAmplifierInUse(RB1->Checked()); }
+
+bool TFrame5::FmAmplifierInUse(bool selective) const {
     const bool fmBand = Form1 && Form1->Frame41 && Form1->Frame41->FrameVKV1->LevelInUse();
-    return RB1->Checked() && fmBand;
+    return selective && fmBand;
 }
 
 void TFrame5::UpdateFmAmplifierGroup() { GroupBox3->setVisible(FmAmplifierInUse()); }

@@ -84,6 +84,8 @@ public:
     // band's level as page 3 holds it, which is what the wizard reads into FmInput.
     // The one rule for showing, requiring and reading the FM amplifier.
     bool FmAmplifierInUse() const;
+    // The same for a head-end type that may not be checked yet.
+    bool FmAmplifierInUse(bool selective) const;
     void UpdateFmAmplifierGroup();
 
     // The nine edits, in the order the reset empties them.

@@ -8,7 +8,10 @@
 #include "pages/Frame4.h"
 #include "pages/FrameKanal.h"
 #include "wizard/ReadingRules.h"
+#include "wizard/StepFields.h"
 #include "wizard/WizardSteps.h"
+
+#include <utility>
 
 using namespace wizard;
 
@@ -60,37 +63,42 @@ bool LookUpEntry(const vcl::TEdit* edit, const vcl::TRadioButton* byFrequency,
 }
 
 // A target the plan does not know is noted, and the frame reads on.
-void ReadConverter(const TFrameKanal* f, ChannelInput& slot) {
-    if (IsEmpty(f->KanalKonverzeNosnaNeboKanalText))
-        MarkInputError();
-    else
-        LookUpEntry(f->KanalKonverzeNosnaNeboKanalText, f->KanalKonverzeRBN, f->KanalKonverzeRBK,
-                    f->CheckBox4->Checked(), slot.ConvertedFrequency);
-    ReadRequired(f->KanalKonverzeZesileniText, slot.ConverterGain);
-    ReadRequired(f->KanalKonverzeMaxUrovenText, slot.ConverterMaxLevel);
+void AddConverter(PageFields& fields, const TFrameKanal* f, ChannelInput& slot) {
+    const vcl::TEdit* target = f->KanalKonverzeNosnaNeboKanalText;
+    fields.push_back({{target, [f, target, &slot] {
+                           LookUpEntry(target, f->KanalKonverzeRBN, f->KanalKonverzeRBK,
+                                       f->CheckBox4->Checked(), slot.ConvertedFrequency);
+                       }}});
+    Require(fields, f->KanalKonverzeZesileniText, slot.ConverterGain);
+    Require(fields, f->KanalKonverzeMaxUrovenText, slot.ConverterMaxLevel);
 }
 
-// False when the channel value misses the plan.
-bool ReadReceivedChannel(const TFrameKanal* f, ChannelInput& slot) {
-    if (!LookUpEntry(f->KanalNosnaNeboKanalText, f->KanalRBN, f->KanalRBK, f->CheckBox4->Checked(),
-                     slot.Frequency))
-        return false;
-    ReadRequired(f->KanalUrovenText, slot.AntennaLevel);
-    ReadRequired(f->KanalKabelAkHSText, slot.AntennaCableLength);
+void AddReceivedChannel(PageFields& fields, const TFrameKanal* f, ChannelInput& slot) {
+    Require(fields, f->KanalUrovenText, slot.AntennaLevel);
+    Require(fields, f->KanalKabelAkHSText, slot.AntennaCableLength);
     if (f->CheckBox2->Checked() && f->RadioButton1->Checked())
-        ReadConverter(f, slot);
-    return true;
+        AddConverter(fields, f, slot);
 }
 
-void ReadPreamplifier(const TFrameKanal* f, ChannelInput& slot) {
-    ReadRequired(f->KanalPredzesilovacZesileniText, slot.PreampGain);
-    ReadRequired(f->KanalPredzesilovacSumCisloText, slot.PreampNoiseFigure);
+// The channel value and the programmes are no required fields: they are looked up
+// around these.
+PageFields ChannelFrameFields(const TFrameKanal* f, int k) {
+    ChannelInput& slot = ChannelInputs[k];
+    PageFields fields;
+    if (!IsEmpty(f->KanalNosnaNeboKanalText))
+        AddReceivedChannel(fields, f, slot);
+    if (f->CheckBox1->Checked()) {
+        Require(fields, f->KanalPredzesilovacZesileniText, slot.PreampGain);
+        Require(fields, f->KanalPredzesilovacSumCisloText, slot.PreampNoiseFigure);
+    }
+    if (f->RadioButton2->Checked())
+        Require(fields, f->Edit1, DemuxOutputLevels[k]);
+    return fields;
 }
 
 // Programmes are always analogue channels: vision carriers, whatever "Analogový
 // signál" says. False when a programme misses the plan.
 bool ReadProgrammes(const TFrameKanal* f, int k) {
-    ReadRequired(f->Edit1, DemuxOutputLevels[k]);
     for (int p = 0; p < 6; ++p) {
         double& programme = DemuxProgramFrequencies[k][p];
         if (IsEmpty(f->Demux[p])) {
@@ -103,12 +111,14 @@ bool ReadProgrammes(const TFrameKanal* f, int k) {
     return true;
 }
 
+// False when the channel value or a programme misses the plan.
 bool ReadChannelFrame(const TFrameKanal* f, int k) {
     ChannelInput& slot = ChannelInputs[k];
-    if (!IsEmpty(f->KanalNosnaNeboKanalText) && !ReadReceivedChannel(f, slot))
+    if (!IsEmpty(f->KanalNosnaNeboKanalText) &&
+        !LookUpEntry(f->KanalNosnaNeboKanalText, f->KanalRBN, f->KanalRBK, f->CheckBox4->Checked(),
+                     slot.Frequency))
         return false;
-    if (f->CheckBox1->Checked())
-        ReadPreamplifier(f, slot);
+    ReadFields(ChannelFrameFields(f, k));
     if (f->RadioButton2->Checked() && !ReadProgrammes(f, k))
         return false;
     // A frame without a channel leaves its slot unused, whatever was read into it.
@@ -125,4 +135,15 @@ bool ReadChannelFrames() {
         if (!ReadChannelFrame(frames[k], k))
             return false;
     return true;
+}
+
+PageFields wizard::ChannelsPageFields() {
+    PageFields fields;
+    const auto& frames = Form1->Frame41->FrameKanal;
+    for (int k = 0; k < 10; ++k)
+        for (FieldGroup& group : ChannelFrameFields(frames[k], k))
+            fields.push_back(std::move(group));
+    for (FieldGroup& group : FmBandFields())
+        fields.push_back(std::move(group));
+    return fields;
 }

@@ -7,6 +7,7 @@
 #include "pages/FrameKanal.h"
 #include "pages/FrameVKV.h"
 #include "wizard/ReadingRules.h"
+#include "wizard/StepFields.h"
 #include "wizard/WizardSteps.h"
 
 #include <algorithm>
@@ -21,22 +22,41 @@ bool SomeMultiplexConverted() {
                        [](const TFrameKanal* f) { return f->RadioButton2->Checked(); });
 }
 
+// Converted multiplexes go with the wideband amplifier only.
+vcl::TRadioButton* ForcedHeadEnd() {
+    return SomeMultiplexConverted() ? Form1->Frame51->RB2 : nullptr;
+}
+
 }  // namespace
 
-// Converted multiplexes go with the wideband amplifier only.
 void ApplyHeadEndConstraint() {
     TFrame5* page = Form1->Frame51;
-    if (SomeMultiplexConverted()) {
-        page->RB1->setEnabled(false);
-        page->RB3->setEnabled(false);
-        page->RB2->SetChecked(true);
-    } else {
-        page->RB1->setEnabled(true);
-        page->RB3->setEnabled(true);
-    }
+    vcl::TRadioButton* forced = ForcedHeadEnd();
+    page->RB1->setEnabled(!forced);
+    page->RB3->setEnabled(!forced);
+    if (forced)
+        forced->SetChecked(true);
+}
+
+vcl::TRadioButton* wizard::HeadEndAfterChannelsPage() {
+    vcl::TRadioButton* forced = ForcedHeadEnd();
+    return forced ? forced : CheckedHeadEnd();
 }
 
 // An empty level means no FM band at all.
+PageFields FmBandFields() {
+    const TFrameVKV* f = Form1->Frame41->FrameVKV1;
+    PageFields fields;
+    if (IsEmpty(f->VKVUrovenText))
+        return fields;
+    Require(fields, f->VKVKabelAkHSText, FmInput.AntennaCableLength);
+    if (f->CheckBox1->Checked()) {
+        Require(fields, f->VKVPredzesilovacZesileniText, FmInput.PreampGain);
+        Require(fields, f->VKVPredzesilovacSumCisloText, FmInput.PreampNoiseFigure);
+    }
+    return fields;
+}
+
 void ReadFmBand() {
     const TFrameVKV* f = Form1->Frame41->FrameVKV1;
     if (IsEmpty(f->VKVUrovenText)) {
@@ -44,11 +64,7 @@ void ReadFmBand() {
         return;
     }
     FmInput.AntennaLevel = ReadNumber(f->VKVUrovenText);
-    ReadRequired(f->VKVKabelAkHSText, FmInput.AntennaCableLength);
-    if (f->CheckBox1->Checked()) {
-        ReadRequired(f->VKVPredzesilovacZesileniText, FmInput.PreampGain);
-        ReadRequired(f->VKVPredzesilovacSumCisloText, FmInput.PreampNoiseFigure);
-    }
+    ReadFields(FmBandFields());
 }
 
 void LeaveChannelsPage() {

@@ -6,6 +6,7 @@
 #include "pages/Frame3.h"
 #include "wizard/PageHelpers.h"
 #include "wizard/ReadingRules.h"
+#include "wizard/StepFields.h"
 #include "wizard/WizardSteps.h"
 
 using namespace wizard;
@@ -14,93 +15,86 @@ namespace {
 
 TFrame3* NetworkPage() { return Form1->Frame31; }
 
-void ReadCablesAndTerminalOutlet() {
+void AddCablesAndTerminalOutlet(PageFields& fields) {
     const TFrame3* p = NetworkPage();
-    ReadRequired(p->Kabel1Text, NetworkInputs.DistributionCableAttenuation);
+    Require(fields, p->Kabel1Text, NetworkInputs.DistributionCableAttenuation);
     if (p->CheckBox1->Checked())
-        ReadRequired(p->Kabel2Text, NetworkInputs.AntennaCableAttenuation);
-    ReadRequired(p->KoncovaUtlumText, NetworkInputs.TerminalOutletLoss);
+        Require(fields, p->Kabel2Text, NetworkInputs.AntennaCableAttenuation);
+    Require(fields, p->KoncovaUtlumText, NetworkInputs.TerminalOutletLoss);
 }
 
-void ReadPassThroughOutlet() {
+void AddPassThroughOutlet(PageFields& fields) {
     const TFrame3* p = NetworkPage();
     if (SomeBranchHasSeveralOutlets())
-        ReadFieldGroup({{p->PrubeznaPruchoziText, &NetworkInputs.ThroughOutletLoss},
-                        {p->PrubeznaVazebniText, &NetworkInputs.ThroughOutletTapLoss}});
+        fields.push_back({NumberField(p->PrubeznaPruchoziText, NetworkInputs.ThroughOutletLoss),
+                          NumberField(p->PrubeznaVazebniText, NetworkInputs.ThroughOutletTapLoss)});
 }
 
-void ReadBranchDistances(int n) {
+void AddBranchDistances(PageFields& fields, int n) {
     const TFrame3* p = NetworkPage();
     if (n < 2)
         return;
     for (int b = 0; b < n; ++b)
-        ReadRequired(p->VzdalenostodRkUZText[b], NetworkInputs.SplitterToFirstOutletDistance[b]);
+        Require(fields, p->VzdalenostodRkUZText[b], NetworkInputs.SplitterToFirstOutletDistance[b]);
 }
 
-void ReadHorizontalSplitters(int n) {
+void AddHorizontalSplitters(PageFields& fields, int n) {
     const TFrame3* p = NetworkPage();
     if (n == 2 || n == 3 || n == 4 || n == 6 || n == 8 || n == 10)
-        ReadRequired(p->Param1Text, NetworkInputs.SplitterLoss1);
+        Require(fields, p->Param1Text, NetworkInputs.SplitterLoss1);
     if (n >= 4) {
-        ReadRequired(p->Param2aText, NetworkInputs.SplitterLoss2a);
-        ReadRequired(p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
+        Require(fields, p->Param2aText, NetworkInputs.SplitterLoss2a);
+        Require(fields, p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
     }
 }
 
 // The tap's two losses are no group: each filled one is read even when the other
 // is empty.
-void ReadTap() {
-    const TFrame3* p = NetworkPage();
-    if (IsEmpty(p->Param2aText) || IsEmpty(p->Param2bText))
-        MarkInputError();
-    if (!IsEmpty(p->Param2aText))
-        NetworkInputs.SplitterLoss2a = ReadNumber(p->Param2aText);
-    if (!IsEmpty(p->Param2bText))
-        NetworkInputs.SplitterLoss2b = ReadNumber(p->Param2bText);
-}
-
-void ReadRiserWithTaps(int n) {
+void AddRiserWithTaps(PageFields& fields, int n) {
     const TFrame3* p = NetworkPage();
     if (n >= 2)
-        ReadRequired(p->Param1Text, NetworkInputs.SplitterLoss1);
+        Require(fields, p->Param1Text, NetworkInputs.SplitterLoss1);
     if (n >= 3) {
-        ReadTap();
-        ReadRequired(p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
+        Require(fields, p->Param2aText, NetworkInputs.SplitterLoss2a);
+        Require(fields, p->Param2bText, NetworkInputs.SplitterLoss2b);
+        Require(fields, p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
     }
 }
 
-void ReadRiserWithSplitters(int n) {
+void AddRiserWithSplitters(PageFields& fields, int n) {
     const TFrame3* p = NetworkPage();
     if (n >= 2)
-        ReadRequired(p->Param1Text, NetworkInputs.SplitterLoss1);
+        Require(fields, p->Param1Text, NetworkInputs.SplitterLoss1);
     if (n == 5 || n == 6 || n == 7 || n == 9 || n == 10)
-        ReadRequired(p->Param2aText, NetworkInputs.SplitterLoss2a);
+        Require(fields, p->Param2aText, NetworkInputs.SplitterLoss2a);
     if (n >= 3)
-        ReadRequired(p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
+        Require(fields, p->VzdalenostodRkRText, NetworkInputs.SplitterSpacing);
 }
 
-void ReadBranchedNetwork(int n) {
+void AddBranchedNetwork(PageFields& fields, int n) {
     const TFrame1* topology = Form1->Frame11;
-    ReadPassThroughOutlet();
-    ReadRequired(NetworkPage()->VzdalenostodHSkRText, NetworkInputs.HeadEndToSplitterDistance);
+    AddPassThroughOutlet(fields);
+    Require(fields, NetworkPage()->VzdalenostodHSkRText, NetworkInputs.HeadEndToSplitterDistance);
     if (topology->HorizontalButton->Checked())
-        ReadHorizontalSplitters(n);
-    ReadBranchDistances(n);
+        AddHorizontalSplitters(fields, n);
+    AddBranchDistances(fields, n);
     if (topology->VerticalButton->Checked())
-        ReadRiserWithTaps(n);
+        AddRiserWithTaps(fields, n);
     if (topology->Vertical2Button->Checked())
-        ReadRiserWithSplitters(n);
+        AddRiserWithSplitters(fields, n);
 }
 
 }  // namespace
 
-void LeaveNetworkPage() {
-    const int n = BranchCount;
-    ReadCablesAndTerminalOutlet();
-    if (IsStarTopology()) {
-        if (n >= 2)
-            ReadRequired(NetworkPage()->Param1Text, NetworkInputs.SplitterLoss1);
-        return;
+PageFields wizard::NetworkPageFields(int branchCount) {
+    PageFields fields;
+    AddCablesAndTerminalOutlet(fields);
+    if (!IsStarTopology()) {
+        AddBranchedNetwork(fields, branchCount);
+    } else if (branchCount >= 2) {
+        Require(fields, NetworkPage()->Param1Text, NetworkInputs.SplitterLoss1);
     }
-    ReadBranchedNetwork(n);
+    return fields;
 }
+
+void LeaveNetworkPage() { ReadFields(NetworkPageFields(BranchCount)); }

@@ -15,22 +15,36 @@ int ReadInteger(const vcl::TEdit* edit) { return vcl::StrToInt(edit->Text()); }
 
 void MarkInputError() { InputError = 1; }
 
-void ReadRequired(const vcl::TEdit* edit, double& target) {
-    if (IsEmpty(edit))
-        MarkInputError();
-    else
-        target = ReadNumber(edit);
+Field NumberField(const vcl::TEdit* edit, double& target) {
+    return {edit, [edit, &target] { target = ReadNumber(edit); }};
 }
 
-void ReadFieldGroup(std::initializer_list<GroupField> fields) {
-    const bool complete = std::none_of(fields.begin(), fields.end(),
-                                       [](const GroupField& f) { return IsEmpty(f.edit); });
+void Require(PageFields& fields, const vcl::TEdit* edit, double& target) {
+    fields.push_back({NumberField(edit, target)});
+}
+
+void ReadFieldGroup(const FieldGroup& group) {
+    const bool complete =
+        std::none_of(group.begin(), group.end(), [](const Field& f) { return IsEmpty(f.edit); });
     if (!complete) {
         MarkInputError();
         return;
     }
-    for (const GroupField& f : fields)
-        *f.target = ReadNumber(f.edit);
+    for (const Field& f : group)
+        f.read();
+}
+
+void ReadFields(const PageFields& fields) {
+    for (const FieldGroup& group : fields)
+        ReadFieldGroup(group);
+}
+
+std::vector<const vcl::TEdit*> EditsOf(const PageFields& fields) {
+    std::vector<const vcl::TEdit*> edits;
+    for (const FieldGroup& group : fields)
+        for (const Field& f : group)
+            edits.push_back(f.edit);
+    return edits;
 }
 
 bool HasSelection(const vcl::TComboBox* list) {

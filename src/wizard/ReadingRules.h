@@ -3,7 +3,8 @@
 // only notes InputError; the step goes on unless it says otherwise.
 #include "platform/Controls.h"
 
-#include <initializer_list>
+#include <functional>
+#include <vector>
 
 namespace wizard {
 
@@ -14,16 +15,25 @@ bool IsEmpty(const vcl::TEdit* edit);
 double ReadNumber(const vcl::TEdit* edit);
 int ReadInteger(const vcl::TEdit* edit);
 
-// A filled edit is read into its target; an empty one sets InputError and leaves it.
-void ReadRequired(const vcl::TEdit* edit, double& target);
-
-struct GroupField {
+// A field a step requires and how its filled text reaches the design state.
+struct Field {
     const vcl::TEdit* edit;
-    double* target;
+    std::function<void()> read;
 };
-// Edits that stand or fall together: all are read, in order, when none is empty;
-// otherwise none is read and InputError is set.
-void ReadFieldGroup(std::initializer_list<GroupField> fields);
+// The field's text read as a number into the target.
+Field NumberField(const vcl::TEdit* edit, double& target);
+
+// Fields that stand or fall together: all are read, in order, when none is empty;
+// otherwise none is read and InputError is set. A lone field is a group of one.
+using FieldGroup = std::vector<Field>;
+// What a step requires of its page, group by group in reading order.
+using PageFields = std::vector<FieldGroup>;
+
+// Adds a lone number field.
+void Require(PageFields& fields, const vcl::TEdit* edit, double& target);
+void ReadFieldGroup(const FieldGroup& group);
+void ReadFields(const PageFields& fields);
+std::vector<const vcl::TEdit*> EditsOf(const PageFields& fields);
 
 // False, with InputError set, for a list without a selection.
 bool HasSelection(const vcl::TComboBox* list);

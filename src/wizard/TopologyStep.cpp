@@ -10,6 +10,7 @@
 #include "pages/Frame5.h"
 #include "platform/SysUtils.h"
 #include "wizard/PageHelpers.h"
+#include "wizard/StepFields.h"
 #include "wizard/WizardSteps.h"
 
 #include <array>
@@ -86,11 +87,11 @@ void LoadBranchedOverviewPicture() {
 
 // After a design file was opened, the per-branch lists and tabs show its values.
 void ShowOpenedDesign() {
-    TFrame2* page = Form1->Frame21;
     ShowBranchDistanceTabs();
     ShowOutletCountCombos();
-    page->RadioButton1->SetChecked(true);
-    page->RadioButton4->SetChecked(true);
+    const BranchesPageModes modes = OpenedDesignModes();
+    modes.distances->SetChecked(true);
+    modes.counts->SetChecked(true);
 }
 
 // "Ve všech větvích", checked again on every departure, clears the first list; after
@@ -108,6 +109,12 @@ void RestoreOutletCountSelections(const std::array<int, 10>& indexes) {
 }
 
 }  // namespace
+
+// The file holds every distance and every branch's count on its own.
+BranchesPageModes wizard::OpenedDesignModes() {
+    TFrame2* page = Form1->Frame21;
+    return {page->RadioButton1, page->RadioButton4};
+}
 
 void LeaveTopologyPage() {
     TFrame2* page = Form1->Frame21;

@@ -2,6 +2,7 @@
 // The steps of "Další >": each reads the page just left into the design state and
 // prepares the page now shown. They talk through the design state, the page
 // controls and the flags InputError and ChannelError.
+#include "wizard/ReadingRules.h"
 
 // Step 1: page 0 left, page 1 prepared for the topology.
 void LeaveTopologyPage();
@@ -26,6 +27,8 @@ void ApplyHeadEndConstraint();
 // False when a channel-plan miss ended the reading of the page.
 bool ReadChannelFrames();
 void ReadFmBand();
+// The FM band's part of the fields step 4 requires.
+wizard::PageFields FmBandFields();
 
 // Passages of step 5 that lay out the result page.
 void HideResultGroups();
