@@ -77,7 +77,8 @@ TEST_P(OpenedFields, ZeroGoesExactlyIntoTheFieldsTheStepsRead) {
     QStringList zeroButUnread, emptyButRead;
     for (const vcl::TEdit* edit : EditsOfZeroLines(lines)) {
         const bool isRead = read.count(edit) > 0;
-        EXPECT_TRUE(edit->Text() == "0" || edit->Text().isEmpty()) << edit->objectName().toStdString();
+        EXPECT_TRUE(edit->Text() == "0" || edit->Text().isEmpty())
+            << edit->objectName().toStdString();
         if (edit->Text() == "0" && !isRead)
             zeroButUnread << edit->objectName();
         if (edit->Text().isEmpty() && isRead)

@@ -4,7 +4,7 @@
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
-#include "pages/CatalogueButtons.h"
+#include "catalogue/CatalogueState.h"
 
 #include <QApplication>
 #include <QDialog>
