@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtCharts/QChartView>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -29,9 +30,11 @@ public:
     // Each point shows its value when the marks are visible.
     void SetMarksVisible(bool visible);
     bool MarksVisible() const { return marksVisible_; }
-    // Points are expected in the order of increasing x.
+    // Points are expected in the order of increasing x. A point whose x or y is not
+    // finite cannot be drawn: it is left out, label and all.
     void AddXY(double x, double y, const QString& label);
-    int Count() const { return static_cast<int>(labels_.size()); }
+    // The points the series holds, each with its label.
+    int Count() const { return static_cast<int>(count()); }
     double XValue(int i) const { return at(i).x(); }
     double YValue(int i) const { return at(i).y(); }
     QString Label(int i) const { return labels_[static_cast<std::size_t>(i)]; }
@@ -88,6 +91,8 @@ private:
     void ScheduleFit();
     void EnsureFitted() const;
     void FitAxes() const;
+    void FitBottomAxis(std::vector<std::pair<double, QString>> ticks) const;
+    void FitLeftAxis(double low, double high) const;
     // Each mark takes the first free place above its point, else below it.
     void DrawMarks(QPainter* painter, TLineSeries* series, std::vector<Mark>& placed);
 
