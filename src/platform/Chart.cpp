@@ -27,7 +27,8 @@ constexpr int kMaxYTicks = 12;
 // stay apart where the doubles are coarse.
 constexpr double kFinestStep = 0x1p-40;
 
-// Where a mark may go: first just above its point, then higher, then below.
+// Where a mark may go: first just above its point, then higher, then below, and
+// when all those are taken, higher still.
 constexpr int kMarkGap = 6;
 constexpr int kMarkTries = 6;
 
@@ -89,6 +90,16 @@ YRange FitYRange(double low, double high) {
     if (!std::isfinite(r.max - r.min))
         r.min = std::max(low, -DBL_MAX / 2), r.max = std::min(high, DBL_MAX / 2);
     return r;
+}
+
+// Where mark t of a point may go: kMarkTries places above it, as many below it, then
+// further up.
+QRectF MarkSlot(const QPointF& at, const QSizeF& size, int t) {
+    const bool below = t >= kMarkTries && t < 2 * kMarkTries;
+    const int rank = t < kMarkTries ? t : t - kMarkTries;
+    const double dy = kMarkGap + rank * (size.height() + 1);
+    const double top = below ? at.y() + dy : at.y() - dy - size.height();
+    return QRectF(QPointF(at.x() - size.width() / 2, top), size);
 }
 
 }  // namespace
@@ -282,16 +293,45 @@ void TChart::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setFont(MarkFont(font()));
-    std::vector<Mark> placed;
-    for (TLineSeries* s : series_)
-        if (s->MarksVisible())
-            DrawMarks(painter, s, placed);
+    const QFont font = MarkFont(this->font());
+    painter->setFont(font);
+    const std::vector<Mark> marks = LayOutMarks(QFontMetricsF(font));
+    // All connectors before any box: the connector of a stacked mark runs under the
+    // marks below it, never across their text.
+    for (const Mark& m : marks) {
+        const double end = m.box.top() > m.at.y() ? m.box.top() : m.box.bottom();
+        painter->setPen(QPen(m.colour, 1));
+        painter->drawLine(m.at, QPointF(m.at.x(), end));
+    }
+    painter->setBrush(QColor(255, 255, 225));
+    for (const Mark& m : marks) {
+        painter->setPen(QPen(m.colour, 1));
+        painter->drawRect(m.box);
+        painter->setPen(Qt::black);
+        painter->drawText(m.box, Qt::AlignCenter, m.text);
+    }
     painter->restore();
 }
 
-void TChart::DrawMarks(QPainter* painter, TLineSeries* s, std::vector<Mark>& placed) {
-    const QFontMetricsF metrics(painter->font());
+std::vector<QRectF> TChart::MarkBoxes() const {
+    EnsureFitted();
+    const QPointF offset = viewport()->pos() + mapFromScene(QPointF(0.0, 0.0));
+    std::vector<QRectF> boxes;
+    for (const Mark& m : LayOutMarks(QFontMetricsF(MarkFont(font()))))
+        boxes.push_back(m.box.translated(offset));
+    return boxes;
+}
+
+std::vector<TChart::Mark> TChart::LayOutMarks(const QFontMetricsF& metrics) const {
+    std::vector<Mark> placed;
+    for (TLineSeries* s : series_)
+        if (s->MarksVisible())
+            AddMarks(s, metrics, placed);
+    return placed;
+}
+
+void TChart::AddMarks(TLineSeries* s, const QFontMetricsF& metrics,
+                      std::vector<Mark>& placed) const {
     // A point beyond the reach of the axes shows no mark.
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea()).adjusted(-1, -1, 1, 1);
     for (int i = 0; i < s->Count(); ++i) {
@@ -306,28 +346,23 @@ void TChart::DrawMarks(QPainter* painter, TLineSeries* s, std::vector<Mark>& pla
         if (shown)
             continue;
         const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
-        QRectF box;
-        for (int t = 0; t < 2 * kMarkTries && box.isNull(); ++t) {
-            const double dy = kMarkGap + (t % kMarkTries) * (size.height() + 1);
-            const double top = t < kMarkTries ? at.y() - dy - size.height() : at.y() + dy;
-            const QRectF candidate(QPointF(at.x() - size.width() / 2, top), size);
-            const bool free = std::none_of(placed.begin(), placed.end(), [&](const Mark& m) {
-                return m.box.intersects(candidate);
-            });
-            if (free)
-                box = candidate;
-        }
-        if (box.isNull())
-            box =
-                QRectF(QPointF(at.x() - size.width() / 2, at.y() - kMarkGap - size.height()), size);
-        placed.push_back({box, at, text});
-        painter->setPen(QPen(ToQColor(s->SeriesColor()), 1));
-        painter->drawLine(at, QPointF(at.x(), box.top() > at.y() ? box.top() : box.bottom()));
-        painter->setBrush(QColor(255, 255, 225));
-        painter->drawRect(box);
-        painter->setPen(Qt::black);
-        painter->drawText(box, Qt::AlignCenter, text);
+        placed.push_back({PlaceMark(at, size, placed), at, text, ToQColor(s->SeriesColor())});
     }
+}
+
+QRectF TChart::PlaceMark(const QPointF& at, const QSizeF& size, const std::vector<Mark>& placed) {
+    // The marks are of one height: a placed box overlaps at most two of the places
+    // above the point, so one of the places tried is free.
+    const int tries = 2 * kMarkTries + 2 * static_cast<int>(placed.size()) + 1;
+    QRectF box;
+    for (int t = 0; t < tries; ++t) {
+        box = MarkSlot(at, size, t);
+        const bool free = std::none_of(placed.begin(), placed.end(),
+                                       [&](const Mark& m) { return m.box.intersects(box); });
+        if (free)
+            break;
+    }
+    return box;
 }
 
 }  // namespace vcl

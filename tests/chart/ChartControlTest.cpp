@@ -171,6 +171,7 @@ TEST_P(NonFinitePoints, AreLeftOutAndTheAxesFitTheRest) {
             EXPECT_LE(low, y);
             EXPECT_GE(high, y);
         }
+        EXPECT_EQ(chart->MarkBoxes().size(), ys.size());
     }
     ExpectReadableLeftLabels();
 }
@@ -231,5 +232,56 @@ TEST_F(ChartControl, TheLeftAxisRefitsBetweenHugeAndSmallValues) {
     }
     EXPECT_GT(chart->LeftMinimum(), -1.1e300);
 }
+
+// Value marks of several lines through the same x stack above the points: each mark's
+// text stays readable, with nothing of another mark or of a connector drawn over it.
+struct StackCase {
+    const char* name;
+    int lines;
+    int xs;
+    double spread;  // between the lines at one x, dB
+};
+void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+
+class StackedMarks : public ChartControl, public testing::WithParamInterface<StackCase> {};
+
+// A pixel of a mark's inside: its fill, its black text, or a blend of the two.
+bool MarkInk(QRgb p) {
+    const double shade = qRed(p) / 255.0;
+    return std::abs(qGreen(p) - qRed(p)) <= 12 && std::abs(qBlue(p) - 225.0 * shade) <= 12;
+}
+
+TEST_P(StackedMarks, NeverCoverEachOthersText) {
+    const StackCase& c = GetParam();
+    const vcl::TColor colours[] = {vcl::clRed,    vcl::clBlue,  vcl::clGreen,
+                                   vcl::clMaroon, vcl::clOlive, vcl::clLime};
+    for (int l = 0; l < c.lines; ++l) {
+        vcl::TLineSeries* s = chart->AddLineSeries();
+        s->SetMarksVisible(true);
+        s->SetSeriesColor(colours[l % 6]);
+        for (int x = 0; x < c.xs; ++x)
+            s->AddXY(x, 78.28 - 1.3 * x + c.spread * l, "Zásuvka č." + QString::number(x + 1));
+    }
+    const QImage image = Shown();
+    const std::vector<QRectF> boxes = chart->MarkBoxes();
+    ASSERT_EQ(boxes.size(), static_cast<std::size_t>(c.lines * c.xs));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+        const QRect inside = boxes[i].adjusted(2, 2, -2, -2).toAlignedRect() & image.rect();
+        int foreign = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                foreign += MarkInk(image.pixel(x, y)) ? 0 : 1;
+        EXPECT_EQ(foreign, 0) << "mark " << i << " at " << boxes[i].x() << ", " << boxes[i].y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, StackedMarks,
+                         testing::Values(StackCase{"sixProgrammesTenOutlets", 6, 12, 0.12},
+                                         StackCase{"twoCloseLines", 2, 4, 0.3},
+                                         StackCase{"linesApart", 3, 4, 8.0},
+                                         StackCase{"moreMarksThanNearbyPlaces", 14, 2, 0.05}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
