@@ -10,10 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <QtCharts/QChartView>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
 class QCategoryAxis;
+class QFontMetricsF;
 class QValueAxis;
 QT_END_NAMESPACE
 
@@ -29,9 +31,11 @@ public:
     // Each point shows its value when the marks are visible.
     void SetMarksVisible(bool visible);
     bool MarksVisible() const { return marksVisible_; }
-    // Points are expected in the order of increasing x.
+    // Points are expected in the order of increasing x. A point whose x or y is not
+    // finite cannot be drawn: it is left out, label and all.
     void AddXY(double x, double y, const QString& label);
-    int Count() const { return static_cast<int>(labels_.size()); }
+    // The points the series holds, each with its label.
+    int Count() const { return static_cast<int>(count()); }
     double XValue(int i) const { return at(i).x(); }
     double YValue(int i) const { return at(i).y(); }
     QString Label(int i) const { return labels_[static_cast<std::size_t>(i)]; }
@@ -72,6 +76,8 @@ public:
 
     // The text of a value mark.
     static QString MarkText(double value);
+    // The boxes of the value marks as the chart draws them now, in its own coordinates.
+    std::vector<QRectF> MarkBoxes() const;
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
@@ -79,17 +85,24 @@ protected:
 
 private:
     friend class TLineSeries;
-    // A value mark as drawn: its box, the point it belongs to and its text.
+    // A value mark as drawn: its box, the point it belongs to, its text and colour.
     struct Mark {
         QRectF box;
         QPointF at;
         QString text;
+        QColor colour;
     };
     void ScheduleFit();
     void EnsureFitted() const;
     void FitAxes() const;
-    // Each mark takes the first free place above its point, else below it.
-    void DrawMarks(QPainter* painter, TLineSeries* series, std::vector<Mark>& placed);
+    void FitBottomAxis(std::vector<std::pair<double, QString>> ticks) const;
+    void FitLeftAxis(double low, double high) const;
+    // The marks of every series that shows them, in scene coordinates.
+    std::vector<Mark> LayOutMarks(const QFontMetricsF& metrics) const;
+    void AddMarks(TLineSeries* series, const QFontMetricsF& metrics,
+                  std::vector<Mark>& placed) const;
+    // The first free place above the point, else below it, else higher above it.
+    static QRectF PlaceMark(const QPointF& at, const QSizeF& size, const std::vector<Mark>& placed);
 
     std::vector<TLineSeries*> series_;
     QValueAxis* left_;
