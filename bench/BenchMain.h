@@ -15,9 +15,7 @@ inline int RunBenchmarks(int argc, char** argv) {
     char* qtArgv[] = {name, nullptr};
     QApplication app(qtArgc, qtArgv);
     vcl::InstallScriptedDialogs();
-    InitialiseApplication();
-    CreateApplicationWindows();
-    Form1->show();
+    StartApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         DestroyApplicationWindows();

@@ -17,9 +17,7 @@ vcl::ScriptedDialogs& StartFuzzApplication() {
         static char name[] = "sovelin_fuzz";
         static char* argv[] = {name, nullptr};
         app = new QApplication(argc, argv);
-        InitialiseApplication();
-        CreateApplicationWindows();
-        Form1->show();
+        StartApplication();
     }
     return vcl::InstallScriptedDialogs();
 }

@@ -1,5 +1,7 @@
 #include "app/DesignState.h"
 
+#include "app/StartValues.h"
+
 #include <QImage>
 
 int WizardStep;
@@ -42,3 +44,15 @@ double ResultMinAmpGain;
 int ResultBoxTop;
 int ResultSlot;
 int DemuxProgramCount;
+
+void ResetDesignState() {
+    ResetToStart(WizardStep, WizardPages, InputError, ChannelError, OpenedFromFile);
+    ResetToStart(BranchCount, OutletsPerBranch, SavedBranchIndex, StarDistance, OutletGap);
+    ResetToStart(NetworkInputs, TvAmplifier, FmAmplifier, ChannelInputs, FmInput,
+                 DemuxProgramFrequencies, DemuxOutputLevels);
+    ResetToStart(ChartItemCount, ChartChannelItem);
+    ResetToStart(CableTile, CableLineAxis, CableLineCursor, CableLineEnd, CableLineStart,
+                 CableSegmentIndex);
+    ResetToStart(ResultLevelNear, ResultLevelFar, ResultCnNear, ResultCnFar, ResultProgrammeFreq,
+                 ResultMuxFreq, ResultMinAmpGain, ResultBoxTop, ResultSlot, DemuxProgramCount);
+}

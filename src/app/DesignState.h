@@ -98,6 +98,8 @@ extern int ResultBoxTop;
 extern int ResultSlot;
 extern int DemuxProgramCount;
 
+// Every global above back to its start value (the program's start, not "Nový").
+void ResetDesignState();
 // Returns the page controls to their defaults and zeroes the wizard's counters.
 void ResetDesign();
 // The controls' part of ResetDesign alone: the design state keeps its values.

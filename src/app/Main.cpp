@@ -4,17 +4,23 @@
 #include "platform/CodePage1250.h"
 #include "platform/Exceptions.h"
 #include "platform/LookAndFeel.h"
+#include "calc/Vypocet.h"
+#include "catalogue/CatalogueState.h"
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
+#include "chart/LevelChart.h"
 #include "pages/CableDrawing.h"
+#include "pages/ChannelPlan.h"
 #include "pages/Frame1.h"
 #include "pages/Frame2.h"
 #include "pages/Frame3.h"
 #include "pages/Frame4.h"
 #include "pages/Frame5.h"
+#include "pages/Frame8.h"
 #include "results/Form15.h"
 #include "results/Frame6.h"
+#include "wizard/WizardSteps.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -132,6 +138,25 @@ void DestroyApplicationWindows() {
     Destroy(Form10);
     Destroy(Form1);
     std::fill(std::begin(WizardPages), std::end(WizardPages), nullptr);
+}
+
+void ResetProgramState() {
+    DestroyApplicationWindows();
+    ResetDesignState();
+    ResetChannelLookupState();
+    ResetOutletCountState();
+    ResetWizardState();
+    ResetCalculationState();
+    ResetResultsWindowState();
+    ResetChartState();
+    ResetCatalogueState();
+}
+
+void StartApplication() {
+    ResetProgramState();
+    InitialiseApplication();
+    CreateApplicationWindows();
+    Form1->show();
 }
 
 int RunStartupGuarded(const std::function<int()>& body) {

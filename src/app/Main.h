@@ -107,6 +107,13 @@ void DestroyApplicationWindows();
 // What the start-up sets up before the windows: a file-size limit that fails a write
 // instead of ending the program, the code page check, the title and the font.
 void InitialiseApplication();
+// The state before the start-up: no windows, and every global of the program at its
+// start value (each subsystem's Reset...State routine). A global added anywhere
+// belongs in its subsystem's routine.
+void ResetProgramState();
+// The start-up: ResetProgramState, the application set up, the seven windows created
+// and the main window shown. Run again, it gives a fresh program in the same process.
+void StartApplication();
 // The start-up's last resort: a failure is shown in the exception dialog and the
 // program then ends with status 1.
 int RunStartupGuarded(const std::function<int()>& body);

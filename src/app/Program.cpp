@@ -12,9 +12,7 @@ int main(int, char**) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     const int status = RunStartupGuarded([&] {
-        InitialiseApplication();
-        CreateApplicationWindows();
-        Form1->show();
+        StartApplication();
         return app.exec();
     });
     DestroyApplicationWindows();

@@ -1,5 +1,6 @@
 #include "calc/Vypocet.h"
 
+#include "app/StartValues.h"
 #include "calc/PageOptions.h"
 #include "calc/ResultDisplayState.h"
 
@@ -54,6 +55,25 @@ int ProgrammeBlockLength;
 int ProgrammeBlockStart;
 int ProgrammeBlockEnd;
 int AmplifierOverload;
+
+void ResetCalculationState() {
+    ResetToStart(OutletAttenuations, OutletLevels, OutletCarrierToNoise);
+    ResetToStart(ChannelStartIndex, HeadEndInputLevels, AmplifierGains);
+    ResetToStart(MaxOutletLevel, MinOutletLevel, MaxCarrierToNoise, MinCarrierToNoise);
+    ResetToStart(EvalFrequency, CableAttenuation200, CableAttenuationPerMetre, CableFrequencyFactor,
+                 StageNoiseFactors, StageGains, CascadeStageCount, CascadeNoiseFactor);
+    ResetToStart(CalcDemuxIndex, CalcBranchIndex, CalcBranchCount, CalcOutletCount, CalcOutletIndex,
+                 BranchOutletGaps, OutletChainLoss, BranchFeedLoss, StarOutletIndex,
+                 StarOutletLoss);
+    ResetToStart(OutletEntryCount, ChannelRangeEnd, RequiredGain, RequiredGainHighBand,
+                 BandFrequency, InputVoltage, CarrierToNoise, MinimumGainOutputLevel,
+                 MinimumGainFarLevel, UsedProgrammeCount, ProgrammeBlockLength, ProgrammeBlockStart,
+                 ProgrammeBlockEnd, AmplifierOverload);
+    ResetToStart(LimitCheckLevel, LimitCheckCn, LimitCheckClass, LevelOutOfLimits, CnBelowLimit);
+    ResetToStart(ChannelResultItem, ResultRowValues, ResultRowNumber, ColumnSignalClass,
+                 ResultColumnCount, SelectedBranchStart, SelectedBranchIndex, ResultEntryIndex,
+                 ResultColumnSlot, HeaderColumnIndex);
+}
 
 namespace {
 

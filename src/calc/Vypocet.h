@@ -73,6 +73,10 @@ extern int ProgrammeBlockStart;
 extern int ProgrammeBlockEnd;
 extern int AmplifierOverload;
 
+// Every global of the calculation (also those of SignalLimits.h and
+// ResultDisplayState.h) back to its start value.
+void ResetCalculationState();
+
 // One run: clears the last run's results, then head-end levels, outlet passes and
 // evaluation for the topology chosen on page 0.
 void CalculateDesign();

@@ -1,5 +1,8 @@
 #include "catalogue/CatalogueState.h"
 
+#include "app/StartValues.h"
+#include "catalogue/ComponentBase.h"
+
 int CatalogueInsertMode;
 int CatalogueSaveFromWizard;
 int CatalogueCategory;
@@ -10,6 +13,13 @@ int CatalogueSubtypeFilter;
 int CatalogueSortColumn;
 int CatalogueEditMode;
 QString CatalogueRowCells[9];
+
+void ResetCatalogueState() {
+    ResetToStart(CatalogueInsertMode, CatalogueSaveFromWizard, CatalogueCategory, CatalogueTarget,
+                 CatalogueViewInitialised, CatalogueFilter, CatalogueSubtypeFilter,
+                 CatalogueSortColumn, CatalogueEditMode, CatalogueRowCells);
+    ResetToStart(ComponentBase, ComponentCount);
+}
 
 QString CategoryTag(int category) {
     static const char* const tags[6] = {"Koax", "Rozb", "Zasu", "Pred", "Zesi", "Konv"};

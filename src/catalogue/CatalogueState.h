@@ -30,6 +30,10 @@ extern int CatalogueSortColumn;
 extern int CatalogueEditMode;
 extern QString CatalogueRowCells[9];
 
+// Every global above, and the table in memory of ComponentBase.h, back to its start
+// value; the catalogue's directory stays.
+void ResetCatalogueState();
+
 // The record tag of a category ("Koax" .. "Konv"), empty for none.
 QString CategoryTag(int category);
 // The category that serves a wizard field group (CatalogueTargetCode 1..29), 0 for none.

@@ -2,6 +2,7 @@
 
 #include "app/DesignState.h"
 #include "app/Main.h"
+#include "app/StartValues.h"
 #include "calc/PageOptions.h"
 #include "calc/Vypocet.h"
 #include "chart/Form11.h"
@@ -16,6 +17,11 @@ double ChartLevels[12];
 int ChartBranchStart;
 int ChartBranchOutletCount;
 int ChartTotalOutletCount;
+
+void ResetChartState() {
+    ResetToStart(ChartChannelIndex, ChartLevels, ChartBranchStart, ChartBranchOutletCount,
+                 ChartTotalOutletCount);
+}
 
 const vcl::TColor ProgrammeSeriesColour[6] = {vcl::clRed,    vcl::clBlue,  vcl::clGreen,
                                               vcl::clMaroon, vcl::clOlive, vcl::clLime};

@@ -21,6 +21,8 @@ extern double ChartLevels[12];
 extern int ChartBranchStart;
 extern int ChartBranchOutletCount;
 extern int ChartTotalOutletCount;
+// The globals above back to their start values.
+void ResetChartState();
 
 // The line colour of programme p (0..5) of a converted multiplex; programme 0 and
 // every other line are red.

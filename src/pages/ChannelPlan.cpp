@@ -1,9 +1,15 @@
 #include "pages/ChannelPlan.h"
 
+#include "app/StartValues.h"
+
 int ChannelNumber;
 double ChannelFrequency;
 int ChannelFound;
 int FrequencyValid;
+
+void ResetChannelLookupState() {
+    ResetToStart(ChannelNumber, ChannelFrequency, ChannelFound, FrequencyValid);
+}
 
 namespace {
 

@@ -17,6 +17,8 @@ extern int ChannelNumber;
 extern double ChannelFrequency;
 extern int ChannelFound;
 extern int FrequencyValid;
+// The four registers above back to their start values.
+void ResetChannelLookupState();
 
 // FrequencyValid := whether ChannelFrequency is a centre frequency / vision carrier.
 void IsChannelCentreFrequency();

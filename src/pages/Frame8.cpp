@@ -2,6 +2,7 @@
 
 #include "app/DesignState.h"
 #include "app/Main.h"
+#include "app/StartValues.h"
 #include "pages/CableDrawing.h"
 #include "pages/Frame2.h"
 
@@ -10,6 +11,8 @@
 using vcl::SetVisible;
 
 int OutletCountCombo[10];
+
+void ResetOutletCountState() { ResetToStart(OutletCountCombo); }
 
 TFrame8::TFrame8(QWidget* parent) : vcl::TScrollingFrame(parent) { CreateComponents(); }
 

@@ -30,6 +30,8 @@ private:
 // The outlet count of each branch as its list or a design file last set it
 // (0 for a list without a selection).
 extern int OutletCountCombo[10];
+// OutletCountCombo back to its start value.
+void ResetOutletCountState();
 
 // Shows the gap fields of branch b (1..10) for OutletCountCombo[b - 1], then
 // runs CheckOutletCountsComplete.

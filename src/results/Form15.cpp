@@ -1,9 +1,12 @@
 #include "results/Form15.h"
 
 #include "app/Main.h"
+#include "app/StartValues.h"
 #include "results/DetailedResults.h"
 
 int SelectedResultChannel;
+
+void ResetResultsWindowState() { ResetToStart(SelectedResultChannel); }
 
 TForm15::TForm15(QWidget* parent) : vcl::TForm(parent) {
     Form15 = this;

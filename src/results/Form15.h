@@ -29,3 +29,5 @@ private:
 
 // The item chosen in ComboBox1 when the table was last filled.
 extern int SelectedResultChannel;
+// SelectedResultChannel back to its start value.
+void ResetResultsWindowState();

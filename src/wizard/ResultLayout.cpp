@@ -3,6 +3,7 @@
 // page fill a channel's group from the result buffers set here.
 #include "app/DesignState.h"
 #include "app/Main.h"
+#include "app/StartValues.h"
 #include "calc/PageOptions.h"
 #include "calc/SignalLimits.h"
 #include "calc/Vypocet.h"
@@ -16,6 +17,8 @@
 using namespace wizard;
 
 int ResultLoopIndex;
+
+void ResetWizardState() { ResetToStart(ResultLoopIndex); }
 
 namespace {
 

@@ -37,3 +37,5 @@ void LayOutResultPage();
 
 // The programme index while a converted channel's programmes are counted.
 extern int ResultLoopIndex;
+// The globals of the steps back to their start values.
+void ResetWizardState();

@@ -10,12 +10,10 @@ void AppTest::SetUp() {
     dialogs = &vcl::InstallScriptedDialogs();
     ASSERT_TRUE(catalogueDir.isValid());
     SetCatalogueDirectory(catalogueDir.path());
-    InitialiseApplication();
-    CreateApplicationWindows();
-    Form1->show();
+    StartApplication();
 }
 
-void AppTest::TearDown() { DestroyApplicationWindows(); }
+void AppTest::TearDown() { ResetProgramState(); }
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -25,7 +25,7 @@ void SetSampleComponents();
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;  // the windows are destroyed
+    void TearDown() override;  // the windows destroyed, every global back at its start
     vcl::ScriptedDialogs* dialogs = nullptr;
     // The catalogue file of the test, never the working directory's.
     QTemporaryDir catalogueDir;
