@@ -18,7 +18,7 @@ void ResetCatalogueState() {
     ResetToStart(CatalogueInsertMode, CatalogueSaveFromWizard, CatalogueCategory, CatalogueTarget,
                  CatalogueViewInitialised, CatalogueFilter, CatalogueSubtypeFilter,
                  CatalogueSortColumn, CatalogueEditMode, CatalogueRowCells);
-    ResetToStart(ComponentBase, ComponentCount);
+    ResetToStart(ComponentBase, ComponentCount, CatalogueFileUnread, CatalogueTargets);
 }
 
 QString CategoryTag(int category) {

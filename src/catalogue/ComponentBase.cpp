@@ -9,19 +9,13 @@
 
 std::vector<ComponentRecord> ComponentBase;
 int ComponentCount;
+bool CatalogueFileUnread;
 
 namespace {
 
 QString& CatalogueDirectory() {
     static QString directory;
     return directory;
-}
-
-// Set by a load that found the file but could not read it whole: a save would put
-// the table, which lacks the file's records, in place of them.
-bool& CatalogueFileUnread() {
-    static bool unread = false;
-    return unread;
 }
 
 void ClearComponentBase() {
@@ -53,7 +47,7 @@ void CaptureStartDirectory() {
 
 void SetCatalogueDirectory(const QString& directory) {
     CatalogueDirectory() = directory;
-    CatalogueFileUnread() = false;  // nothing is known of the file there yet
+    CatalogueFileUnread = false;  // nothing is known of the file there yet
 }
 
 QString CatalogueFilePath() {
@@ -65,7 +59,7 @@ void LoadComponentBase() {
     const vcl::WholeFile file = vcl::ReadWholeFile(CatalogueFilePath());
     const QByteArray& bytes = file.bytes;
     ClearComponentBase();
-    CatalogueFileUnread() = file.result == vcl::ReadResult::Unreadable;
+    CatalogueFileUnread = file.result == vcl::ReadResult::Unreadable;
     if (file.result == vcl::ReadResult::Missing) {
         vcl::AppDialogs().Message(QString(), "Soubor s databází nenalezen!");
         return;
@@ -87,7 +81,7 @@ bool SaveComponentBase() {
     bytes.reserve(static_cast<qsizetype>(ComponentBase.size()) * ComponentRecordSize);
     for (const ComponentRecord& record : ComponentBase)
         bytes.append(record.bytes.data(), ComponentRecordSize);
-    const bool saved = !CatalogueFileUnread() &&
+    const bool saved = !CatalogueFileUnread &&
                        vcl::WriteWholeFile(CatalogueFilePath(), bytes) == vcl::SaveResult::Saved;
     if (!saved)
         vcl::AppDialogs().Message(QString(), "Soubor s databází se nepodařilo uložit!");

@@ -24,6 +24,9 @@ struct ComponentRecord {
 // The table in file order, and the number of records it holds.
 extern std::vector<ComponentRecord> ComponentBase;
 extern int ComponentCount;
+// Set by a load that found the file but could not read it whole: a save would put
+// the table, which lacks the file's records, in place of them.
+extern bool CatalogueFileUnread;
 
 // Replaces the table by the file's records; a missing or unreadable file is
 // reported and leaves the table empty. A trailing remainder shorter than a record is dropped.

@@ -17,13 +17,6 @@
 
 class CalcTest : public AppTest {
 protected:
-    // Each test runs in a process of its own; this keeps a run of the whole program
-    // under a debugger honest too.
-    void SetUp() override {
-        AppTest::SetUp();
-        ClearDesignInputs();
-    }
-
     static TFrameKanal* Frame(int k) { return Form1->Frame41->FrameKanal[k]; }
     static TFrameVKV* FmFrame() { return Form1->Frame41->FrameVKV1; }
     static TFrame1* TopologyPage() { return Form1->Frame11; }

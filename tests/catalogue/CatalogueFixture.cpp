@@ -37,19 +37,6 @@ QByteArray Fixture(const char* name) {
     return file.readAll();
 }
 
-void CatalogueTest::SetUp() {
-    AppTest::SetUp();
-    // The catalogue's own state, as at start-up, also when every test runs in one process.
-    ComponentBase.clear();
-    ComponentCount = 0;
-    CatalogueInsertMode = CatalogueSaveFromWizard = CatalogueCategory = CatalogueTarget = 0;
-    CatalogueViewInitialised = CatalogueSubtypeFilter = CatalogueSortColumn = 0;
-    CatalogueEditMode = 0;
-    CatalogueFilter.clear();
-    for (QString& cell : CatalogueRowCells)
-        cell.clear();
-}
-
 QString CatalogueTest::BasePath() const { return QDir(catalogueDir.path()).filePath("base.dat"); }
 
 void CatalogueTest::WriteBase(const QByteArray& bytes) {

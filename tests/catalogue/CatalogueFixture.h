@@ -31,7 +31,6 @@ public:
 
 class CatalogueTest : public AppTest {
 protected:
-    void SetUp() override;
     QString BasePath() const;
     void WriteBase(const QByteArray& bytes);
     QByteArray ReadBase() const;

@@ -44,20 +44,9 @@ enum HeadEnd { Selective, Wideband, House };
 
 class ChartTest : public AppTest {
 protected:
-    // The design state and the chart state as at start, also when every test of the
-    // program runs in one process.
+    // The tables of an empty design's calculation.
     void SetUp() override {
         AppTest::SetUp();
-        WizardStep = 0;
-        ShowWizardPage();
-        ClearDesignInputs();
-        for (int& item : ChartChannelItem)
-            item = 0;
-        ChartItemCount = 0;
-        ChartChannelIndex = 0;
-        for (double& level : ChartLevels)
-            level = 0.0;
-        ChartBranchStart = ChartBranchOutletCount = ChartTotalOutletCount = 0;
         CalculateDesign();
     }
 

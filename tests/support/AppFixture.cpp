@@ -33,25 +33,6 @@ void SetSampleComponents() {
     FmAmplifier = {20.0, 6.0, 110.0, 20.0};
 }
 
-void ClearDesignInputs() {
-    NetworkInputs = {};
-    TvAmplifier = {};
-    FmAmplifier = {};
-    FmInput = {};
-    BranchCount = 0;
-    for (int k = 0; k < 10; ++k) {
-        ChannelInputs[k] = {};
-        DemuxOutputLevels[k] = 0.0;
-        OutletsPerBranch[k] = 0;
-        for (double& f : DemuxProgramFrequencies[k])
-            f = 0.0;
-        for (double& gap : OutletGap[k])
-            gap = 0.0;
-    }
-    for (double& d : StarDistance)
-        d = 0.0;
-}
-
 namespace user {
 
 void Tick(vcl::TCheckBox* box, bool ticked) {

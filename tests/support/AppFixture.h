@@ -16,8 +16,6 @@ void PrintTo(const QString& s, std::ostream* os);
 // Shows the page of a step as the wizard does, without reading anything.
 void ShowPage(int step);
 
-// The stored inputs of pages 1 to 4 back to zero, as at start.
-void ClearDesignInputs();
 // The passive parts and amplifiers of a sample design: cable 10 dB/100 m, outlets
 // 12, 1.5 and 14 dB, splitters of 4 dB 3 m apart, amplifiers of 30 and 20 dB.
 void SetSampleComponents();
