@@ -23,6 +23,8 @@ void Require(PageFields& fields, const vcl::TEdit* edit, double& target) {
     fields.push_back({NumberField(edit, target)});
 }
 
+namespace {
+
 void ReadFieldGroup(const FieldGroup& group) {
     const bool complete =
         std::none_of(group.begin(), group.end(), [](const Field& f) { return IsEmpty(f.edit); });
@@ -33,6 +35,8 @@ void ReadFieldGroup(const FieldGroup& group) {
     for (const Field& f : group)
         f.read();
 }
+
+}  // namespace
 
 void ReadFields(const PageFields& fields) {
     for (const FieldGroup& group : fields)

@@ -31,7 +31,7 @@ using PageFields = std::vector<FieldGroup>;
 
 // Adds a lone number field.
 void Require(PageFields& fields, const vcl::TEdit* edit, double& target);
-void ReadFieldGroup(const FieldGroup& group);
+// Reads the groups in order, each as FieldGroup says.
 void ReadFields(const PageFields& fields);
 std::vector<const vcl::TEdit*> EditsOf(const PageFields& fields);
 

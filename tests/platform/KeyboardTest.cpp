@@ -1,10 +1,10 @@
 // The keyboard in the windows: Enter presses the focused button, Tab leaves the grid.
 #include "AppFixture.h"
 
+#include "catalogue/CatalogueState.h"
 #include "catalogue/Form10.h"
 #include "catalogue/Form12.h"
 #include "chart/Form11.h"
-#include "catalogue/CatalogueState.h"
 
 #include <QApplication>
 #include <QDialog>
